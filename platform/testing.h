@@ -1,0 +1,36 @@
+// Hooks for tests, benchmarks and tools only; the game never includes this file.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform.h"
+
+// On the manual clock WaitForTimerTick advances time by one period of its timer and
+// returns at once, so thousands of frames run in a second.
+void UseManualClock(bool on);
+// The folder that data/ and other relative names are resolved in (default: the
+// program's own folder).
+void SetBaseFolder(const std::string& folder);
+std::string GetBaseFolder();
+// Writes the canvas as it stands (the last frame drawn) to a PNG file.
+bool CaptureCanvas(const std::string& pngpath);
+// Size of the canvas, in virtual pixels.
+void GetCanvasSize(std::int32_t& w, std::int32_t& h);
+// Size of the window's client area, in window pixels (0 x 0 before it opens).
+void GetWindowPixels(std::int32_t& w, std::int32_t& h);
+// The colour of one canvas pixel as 0xRRGGBBAA.
+std::uint32_t ReadCanvasPixel(std::int32_t x, std::int32_t y);
+// Undoes InitPlatform without ending the process, so a test can start the game again.
+void ShutdownPlatform();
+
+// The mixer without a device: LoadSound decodes to this rate (stereo, 16-bit), and
+// MixSamples pulls interleaved stereo frames as the audio callback would.
+void OpenMixerWithoutDevice(std::int32_t rate);
+void MixSamples(std::int16_t* out, std::int32_t frames);
+std::int32_t MixerRate();
+
+// GetRandomInt takes these values first, each clamped into the asked range, then goes
+// back to the generator.
+void ScriptRandom(const std::vector<std::int32_t>& values);

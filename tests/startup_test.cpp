@@ -1,0 +1,32 @@
+// The program starts, opens its window and draws through the platform at the virtual
+// resolution.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include "platform/internal.h"
+#include "platform/testing.h"
+#include "shell/backgrounds.h"
+#include "shell/startup.h"
+#include "tests/harness.h"
+
+namespace {
+
+TEST(Startup, OpensTheWindowAndDrawsAtTheVirtualResolution) {
+    Harness game;
+    game.frames(10);  // the first fade-in has ended
+    ASSERT_NE(plat::GameWindow(), nullptr);
+    EXPECT_STREQ(SDL_GetWindowTitle(plat::GameWindow()), "Morvandel");
+    std::int32_t w, h;
+    GetCanvasSize(w, h);
+    EXPECT_EQ(w, screenw);
+    EXPECT_EQ(h, screenh);
+
+    loadgamebg_dynamic(13);
+    Cls();
+    drawgamebg();
+    game.capture("startup");
+    EXPECT_NE(game.pixel(w / 2, h - 20) & 0xffffff00u, 0u) << "the background was not drawn";
+    EXPECT_NE(game.pixel(2, 2) & 0xffffff00u, 0u) << "the background does not reach the corner";
+}
+
+}  // namespace
