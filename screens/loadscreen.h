@@ -1,0 +1,5 @@
+// The load screen.
+#pragma once
+
+void instload();
+void showload();

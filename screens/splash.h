@@ -1,0 +1,5 @@
+// The branding splash pages.
+#pragma once
+
+void instintro(int page);
+void showintro();

@@ -1,0 +1,5 @@
+// The story engine.
+#pragma once
+
+void inststory(int chapter);
+void showstory();

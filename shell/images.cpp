@@ -1,0 +1,63 @@
+#include "shell/images.h"
+
+#include "shell/fade.h"
+#include "shell/startup.h"
+
+TImage loadimagechecked(const std::string& path) {
+    TImage image = LoadImageFile(path, -1);
+    if (!image) debugvar("i", path);
+    return image;
+}
+
+TImage loadanimimagechecked(const std::string& path, int cellwidth, int cellheight, int count) {
+    TImage image = LoadImageCells(path, cellwidth, cellheight, 0, count, -1);
+    if (!image) debugvar("i", path);
+    return image;
+}
+
+void drawimagechecked(const TImage& image, float x, float y) {
+    if (!image) {
+        debugvar("drawimage", "error");
+        return;
+    }
+    DrawImageFrame(image, x, y, 0);
+}
+
+void drawimageframechecked(const TImage& image, float x, float y, int frame, int lastframe) {
+    if (!image) {
+        debugvar("drawimage", "error");
+        return;
+    }
+    if (frame >= 0 && frame <= lastframe) DrawImageFrame(image, x, y, frame);
+}
+
+void drawimageculled(const TImage& image, float x, float y) {
+    if (!image) return;
+    float sx, sy;
+    GetScale(sx, sy);
+    // The handle counts as the centre; rotation is not considered.
+    float hw = static_cast<float>(TruncateToInt((GetImageWidth(image) / 2) * sx));
+    float hh = static_cast<float>(TruncateToInt((GetImageHeight(image) / 2) * sy));
+    if (x + hw > 0 && x - hw < screenw && y + hh > 0 && y - hh < screenh) DrawImageFrame(image, x, y, 0);
+}
+
+void setdrawstate(float rotation, float scalex, float scaley, int blend, float alpha) {
+    SetBlend(blend);
+    SetAlpha(alpha);
+    SetScale(scalex, scaley);
+    SetRotation(rotation);
+}
+
+void resetdrawstate() {
+    SetBlend(3);
+    SetScale(1, 1);
+    SetAlpha(1);
+    SetViewport(0, 0, screenw, screenh);
+    SetRotation(0);
+    SetColor(fadelevel, fadelevel, fadelevel);
+}
+
+float clamplow(float x) { return x >= 0 ? x : 0; }
+float clamphigh(float x) { return x > 1 ? 1 : x; }
+
+void debugvar(const std::string&, const std::string&) {}

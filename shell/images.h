@@ -1,0 +1,24 @@
+// Loading and drawing pictures safely, and the drawing state in one call.
+//
+// A picture that failed to load is absent: every draw of it does nothing, so a missing
+// file never stops the game.
+#pragma once
+
+#include <string>
+
+#include "platform/platform.h"
+
+TImage loadimagechecked(const std::string& path);
+TImage loadanimimagechecked(const std::string& path, int cellwidth, int cellheight, int count);
+void drawimagechecked(const TImage& image, float x, float y);
+// Draws the frame only when 0 <= frame <= lastframe.
+void drawimageframechecked(const TImage& image, float x, float y, int frame, int lastframe);
+// Draws frame 0 only when the picture's box may reach the screen.
+void drawimageculled(const TImage& image, float x, float y);
+void setdrawstate(float rotation, float scalex, float scaley, int blend, float alpha);
+// Alpha blending, scale 1, alpha 1, the whole screen, no rotation, the fade's grey.
+void resetdrawstate();
+float clamplow(float x);
+float clamphigh(float x);
+// The diagnostic hook for failed loads and draws of absent pictures: it does nothing.
+void debugvar(const std::string& kind, const std::string& text);

@@ -1,0 +1,49 @@
+// The program: start-up in its fixed order, then the frame loop until the quit flag;
+// and the globals of flow, input, geometry and frame counting that every screen reads.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/platform.h"
+
+// Flow and pause
+extern int screen;        // -3 none yet, -2 splash, -1 load, 0 menu, 12 game, 13 map, 18 story, 21 shop
+extern int prevscreen;    // the screen before the current one, kept by the set-ups
+extern int quitgame;
+extern int paused;        // -1 running, 1 behind the pause overlay
+extern int suspendstate;  // 0 running, 1 a suspend waits, 2 it was handled
+extern int uilayer;       // 1 the screen's buttons react, 2 a popup's or the map roll's
+extern int debugflag;
+extern int curstage;
+
+// Input of this frame
+extern int readmouse;
+extern int mx, my, prevmx, prevmy, mousemoved;
+extern int mhit1, mdown1, mhold1;
+extern int keyenter, keyesc, keyf2, keyf3, keyf4, keyf7;
+extern int esccooldown;
+
+// Geometry and frame counting
+extern int screenw, screenh, centerx, centery, wideoffx, wideoffx2;
+extern int framecount, fps, framesthissecond, lastfpstick;
+extern TTimer frametimer, fpstimer, playtimer;
+
+// Pointer
+extern TImage cursorimg, cursordotimg;
+extern int pointershown;
+extern TImage logoimg, logoglowimg;
+
+extern int cardcount;
+
+void root();
+// Everything before the first frame: steps 1 to 8 of the program.
+void startup();
+// One pass of the frame loop: clear, input, the frame, present, wait for the tick.
+void runframe();
+
+void loadall();
+void loadmaingraphics();
+void instmain();
+void readinput();
+void doall();
+void stattime();

@@ -1,0 +1,235 @@
+// The frame loop: keys, the mouse scale, the fade, suspend, close requests and the pointer.
+#include <filesystem>
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include "shell/display.h"
+#include "shell/fade.h"
+#include "shell/popups.h"
+#include "shell/settings.h"
+#include "shell/startup.h"
+#include "tests/fixtures.h"
+#include "tests/harness.h"
+
+namespace {
+
+std::string settingsfile(const Harness& game) { return game.userfolder() + "/settings.txt"; }
+
+TEST(FrameLoop, StartsHeadlessAndRunsAtFiftyFramesASecond) {
+    Harness game;
+    game.frames(200);
+    EXPECT_EQ(framecount, 200);
+    EXPECT_EQ(fps, 50);
+    EXPECT_EQ(screen, -2);  // the first splash page
+    EXPECT_EQ(fadelevel, 256);
+    EXPECT_EQ(quitgame, 0);
+}
+
+TEST(FrameLoop, HeldEscapeActsOnceAndThenEveryThirtyFrames) {
+    Harness game;
+    game.hold(27);
+    std::vector<int> acted;
+    for (int frame = 1; frame <= 100; ++frame) {
+        game.frames(1);
+        ASSERT_EQ(keyesc, 1);
+        if (esccooldown == 30) acted.push_back(frame);
+    }
+    EXPECT_EQ(acted, (std::vector<int>{1, 31, 61, 91}));
+}
+
+struct MouseCase {
+    int displayw, displayh, virtw, virth;
+    int windowx, windowy, x, y;
+};
+
+void PrintTo(const MouseCase& c, std::ostream* os) {
+    *os << c.displayw << "x" << c.displayh << " at " << c.windowx << "," << c.windowy;
+}
+
+class MouseScale : public ::testing::TestWithParam<MouseCase> {};
+
+TEST_P(MouseScale, WindowPixelsBecomeVirtualPixels) {
+    const MouseCase& c = GetParam();
+    Harness game;
+    readmouse = 1;
+    game.movewindow(c.windowx, c.windowy);
+    displayw = c.displayw, displayh = c.displayh, screenw = c.virtw, screenh = c.virth;
+    Cls();
+    readinput();
+    EXPECT_EQ(mx, c.x);
+    EXPECT_EQ(my, c.y);
+}
+
+INSTANTIATE_TEST_SUITE_P(FrameLoop, MouseScale,
+                         ::testing::Values(MouseCase{600, 450, 1024, 768, 599, 449, 1022, 766},
+                                           MouseCase{800, 600, 1024, 768, 25, 25, 31, 31},  // 1.28 lies below 1.28
+                                           MouseCase{800, 600, 1024, 768, 799, 599, 1022, 766},
+                                           MouseCase{1024, 600, 1366, 768, 1023, 599, 1364, 766},
+                                           MouseCase{1024, 768, 1024, 768, 1023, 767, 1023, 767},
+                                           MouseCase{640, 480, 640, 480, 300, 200, 300, 200}));
+
+TEST(FrameLoop, TheMouseIsNotReadBeforeTheMenu) {
+    Harness game;
+    game.click(300, 300);
+    game.frames(2);
+    EXPECT_EQ(mx, 0);
+    EXPECT_EQ(mhit1, 0);
+}
+
+TEST(Fade, DarkensInNineFramesRunsTheSetUpAndBrightensInEight) {
+    Harness game;
+    game.frames(20);
+    goscreen(13, 0);
+    std::vector<int> levels;
+    int setupframe = 0;
+    for (int frame = 1; frame <= 17; ++frame) {
+        game.frames(1);
+        levels.push_back(fadelevel);
+        if (screen == 13 && setupframe == 0) setupframe = frame;
+    }
+    EXPECT_EQ(setupframe, 9);
+    EXPECT_EQ(levels, (std::vector<int>{224, 192, 160, 128, 96, 64, 32, 0, 0, 32, 64, 96, 128, 160, 192, 224, 256}));
+    EXPECT_EQ(fadestate, 1);
+}
+
+TEST(Fade, ANewRequestDuringTheFadeOutStartsItAgain) {
+    Harness game;
+    game.frames(20);
+    goscreen(13, 0);
+    game.frames(5);
+    goscreen(21, 0);
+    EXPECT_EQ(fadelevel, 256);
+    game.frames(8);
+    EXPECT_EQ(screen, -2);
+    game.frames(1);
+    EXPECT_EQ(screen, 21);
+}
+
+TEST(Fade, QuitTargetEndsTheLoopAtTheDarkEnd) {
+    Harness game;
+    game.frames(20);
+    goscreen(-999, 0);
+    game.frames(8);
+    EXPECT_EQ(quitgame, 0);
+    game.frames(1);
+    EXPECT_EQ(quitgame, 1);
+}
+
+TEST(Fade, TheRequestingClickAndKeysAreUsedUp) {
+    Harness game;
+    game.frames(2);
+    mhit1 = 1;
+    goscreen(0, 0);
+    EXPECT_EQ(mhit1, 0);
+}
+
+// Where a suspend finds the game: the settings are always written and the game pauses.
+class Suspend : public ::testing::TestWithParam<int> {};
+
+TEST_P(Suspend, PausesAndSavesOnEveryScreen) {
+    Harness game;
+    game.frames(20);
+    screen = GetParam();
+    std::filesystem::remove(settingsfile(game));
+    game.suspend();
+    game.frames(1);
+    EXPECT_EQ(paused, 1);
+    EXPECT_EQ(suspendstate, 2);
+    EXPECT_TRUE(std::filesystem::exists(settingsfile(game)));
+    game.resume();
+    game.frames(1);
+    EXPECT_EQ(suspendstate, 0);
+    EXPECT_EQ(paused, 1);  // until a click on the overlay
+}
+
+INSTANTIATE_TEST_SUITE_P(FrameLoop, Suspend, ::testing::Values(-2, -1, 0, 12, 13, 18, 21));
+
+TEST(FrameLoop, ASuspendWhileAlreadyPausedStillSaves) {
+    Harness game;
+    game.frames(20);
+    paused = 1;
+    std::filesystem::remove(settingsfile(game));
+    game.suspend();
+    game.frames(1);
+    EXPECT_TRUE(std::filesystem::exists(settingsfile(game)));
+}
+
+TEST(FrameLoop, AClickOnThePauseOverlayResumes) {
+    Harness game;
+    game.frames(2);
+    goscreen(13, 0);  // the map reads the mouse
+    game.frames(20);
+    paused = 1;
+    game.click(500, 400);
+    game.frames(1);
+    EXPECT_EQ(paused, -1);
+}
+
+TEST(CloseRequest, OnTheSplashPagesItSavesAndQuits) {
+    Harness game;
+    game.frames(5);
+    std::filesystem::remove(settingsfile(game));
+    game.closewindow();
+    game.frames(1);
+    EXPECT_EQ(quitgame, 1);
+    EXPECT_TRUE(std::filesystem::exists(settingsfile(game)));
+}
+
+TEST(CloseRequest, DuringAFadeOutItWaitsForTheNewScreen) {
+    Harness game;
+    game.frames(5);
+    goscreen(13, 0);
+    game.frames(20);
+    goscreen(21, 0);
+    game.frames(2);
+    game.closewindow();
+    game.frames(3);
+    EXPECT_NE(popupid, 99);  // the set-up ahead would wipe it
+    game.frames(6);
+    EXPECT_EQ(screen, 21);
+    EXPECT_EQ(popupid, 99);
+    EXPECT_EQ(quitgame, 0);
+}
+
+TEST(FrameLoop, ALostDisplaySavesAndEnds) {
+    Harness game;
+    game.frames(5);
+    std::filesystem::remove(settingsfile(game));
+    SDL_Event e{};
+    e.type = SDL_RENDER_DEVICE_RESET;
+    SDL_PushEvent(&e);
+    game.frames(1);
+    EXPECT_EQ(quitgame, 1);
+    EXPECT_TRUE(std::filesystem::exists(settingsfile(game)));
+}
+
+TEST(Pointer, AMissingCursorPictureShowsTheSystemPointer) {
+    Harness game;
+    game.frames(2);
+    HideMousePointer();
+    cursorimg.reset();
+    goscreen(0, 0);
+    game.frames(12);
+    EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), SDL_ENABLE);
+}
+
+TEST(Pointer, PlacedAtTheMenuStartWhereTheGameMeansIt) {
+    // An 800 x 600 window drawing at 1024 x 768: the pointer must land in the window.
+    Harness game(Harness::Options{.start = false});
+    std::filesystem::create_directories(game.userfolder());
+    writefile(game.userfolder() + "/settings.txt", "0\r\n3\r\n280\r\n280\r\n-1\r\n0\r\n1\r\n1\r\n-1\r\n1\r\n");
+    game.start();
+    ASSERT_EQ(displayw, 800);
+    game.frames(2);
+    goscreen(0, 0);
+    game.frames(9);
+    prevscreen = -1;  // as when the load screen hands over
+    game.frames(1);
+    EXPECT_LT(GetMouseY(), 600);
+    game.frames(1);
+    EXPECT_NEAR(mx, centerx, 1);
+    EXPECT_NEAR(my, screenh - 100, 1);
+}
+
+}  // namespace
