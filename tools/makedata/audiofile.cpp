@@ -24,16 +24,6 @@ void appendpage(Bytes& out, const ogg_page& page) {
     append(out, page.body, page.body_len);
 }
 
-void put16(Bytes& out, uint32_t v) {
-    out.push_back(static_cast<uint8_t>(v));
-    out.push_back(static_cast<uint8_t>(v >> 8));
-}
-
-void put32(Bytes& out, uint32_t v) {
-    put16(out, v & 0xffff);
-    put16(out, v >> 16);
-}
-
 void puttag(Bytes& out, const char* tag) { out.insert(out.end(), tag, tag + 4); }
 
 // Feeds the analysed blocks to the stream; pages are written as they fill.

@@ -42,4 +42,14 @@ bool readbytes(const std::string& path, Bytes& out) {
     return !in.bad();
 }
 
+void put16(Bytes& out, std::uint32_t v) {
+    out.push_back(static_cast<std::uint8_t>(v));
+    out.push_back(static_cast<std::uint8_t>(v >> 8));
+}
+
+void put32(Bytes& out, std::uint32_t v) {
+    put16(out, v & 0xffff);
+    put16(out, v >> 16);
+}
+
 }  // namespace makedata

@@ -13,4 +13,8 @@ using Bytes = std::vector<std::uint8_t>;
 bool writebytes(const std::string& path, const Bytes& bytes);
 bool readbytes(const std::string& path, Bytes& out);
 
+// Little-endian fields of the file formats we write.
+void put16(Bytes& out, std::uint32_t v);
+void put32(Bytes& out, std::uint32_t v);
+
 }  // namespace makedata

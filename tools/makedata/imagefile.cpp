@@ -83,16 +83,6 @@ bool jpegrun(const std::vector<uint8_t>& rgb, int w, int h, int quality, unsigne
     return true;
 }
 
-void put16(Bytes& out, uint32_t v) {
-    out.push_back(static_cast<uint8_t>(v));
-    out.push_back(static_cast<uint8_t>(v >> 8));
-}
-
-void put32(Bytes& out, uint32_t v) {
-    put16(out, v & 0xffff);
-    put16(out, v >> 16);
-}
-
 bool writeencoded(const std::string& path, const Bytes& bytes) { return !bytes.empty() && writebytes(path, bytes); }
 
 }  // namespace

@@ -30,28 +30,16 @@ float curveat(const Curve& c, float t, Blend blend) {
     return c.back().v;
 }
 
-// Band-limiting correction at a jump of a saw or square (PolyBLEP); dt is the phase step.
-float blep(float t, float dt) {
-    if (t < dt) {
-        t /= dt;
-        return t + t - t * t - 1.0f;
-    }
-    if (t > 1.0f - dt) {
-        t = (t - 1.0f) / dt;
-        return t * t + t + t + 1.0f;
-    }
-    return 0.0f;
-}
 
 float wave(Wave w, float phase, float dt) {
     switch (w) {
         case Wave::sine: return std::sin(twopi * phase);
         case Wave::triangle: return 1.0f - 4.0f * std::fabs(phase - 0.5f);
-        case Wave::saw: return 2.0f * phase - 1.0f - blep(phase, dt);
+        case Wave::saw: return 2.0f * phase - 1.0f - polyblep(phase, dt);
         case Wave::square: {
             float half = phase + 0.5f;
             half -= std::floor(half);
-            return (phase < 0.5f ? 1.0f : -1.0f) + blep(phase, dt) - blep(half, dt);
+            return (phase < 0.5f ? 1.0f : -1.0f) + polyblep(phase, dt) - polyblep(half, dt);
         }
         case Wave::noise: return 0.0f;
     }

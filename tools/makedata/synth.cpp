@@ -40,18 +40,6 @@ Sound blank(int n, int channels, int rate) {
 // Frequency at fraction t of a sweep, exponential so it sounds even.
 float sweep(float f0, float f1, float t) { return f1 > 0.0f ? f0 * std::pow(f1 / f0, t) : f0; }
 
-// Band-limiting correction at a saw's jump (PolyBLEP); dt is the phase step.
-float polyblep(float t, float dt) {
-    if (t < dt) {
-        t /= dt;
-        return t + t - t * t - 1.0f;
-    }
-    if (t > 1.0f - dt) {
-        t = (t - 1.0f) / dt;
-        return t * t + t + t + 1.0f;
-    }
-    return 0.0f;
-}
 
 float wrap(float phase) { return phase - std::floor(phase); }
 
@@ -205,6 +193,19 @@ Sound note(Wave wave, float seconds, float freq, float amp) {
 }
 
 }  // namespace
+
+// Band-limiting correction at a saw's jump (PolyBLEP); dt is the phase step.
+float polyblep(float t, float dt) {
+    if (t < dt) {
+        t /= dt;
+        return t + t - t * t - 1.0f;
+    }
+    if (t > 1.0f - dt) {
+        t = (t - 1.0f) / dt;
+        return t * t + t + t + 1.0f;
+    }
+    return 0.0f;
+}
 
 int frames(const Sound& s) { return s.channels > 0 ? static_cast<int>(s.samples.size() / s.channels) : 0; }
 

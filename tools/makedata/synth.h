@@ -35,6 +35,9 @@ Sound pluck(float seconds, float freq, float brightness = 0.5f, std::uint32_t se
 void tremolo(Sound& s, float rate, float depth);
 Sound vibrato(Wave wave, float seconds, float freq, float rate, float cents);
 
+// Band-limiting correction at a saw's or square's jump (PolyBLEP); dt is the phase step.
+float polyblep(float t, float dt);
+
 // ---- envelopes
 // Attack, decay and release in seconds, sustain as a level; the release ends the sound.
 void adsr(Sound& s, float attack, float decay, float sustain, float release);
