@@ -1,16 +1,261 @@
 #include "shell/sound.h"
 
+#include <algorithm>
+#include <vector>
+
+#include "cards/items.h"
+#include "cards/result.h"
+#include "shell/fade.h"
+#include "shell/images.h"
+#include "shell/settings.h"
+#include "shell/startup.h"
+
+int soundok = 0;
+int nosoundshown = 0;
+Table<TSound, 71> gamesound;
+Table<int, 71> soundplayed;
+Table<TSound, 61> storysound;
 TChannel musicchannel;
 TChannel storychannel;
+Table<TSound, 11> gametrack;
+TSound winmusic;
+TSound musicsound;
+int currenttrack = 0;
 int musicvolume = 0;
 
-// Placeholder until the sound service arrives.
-void initsound() {}
-// Placeholder until the sound service arrives.
-void updatemusicvolume() {}
-// Placeholder until the sound service arrives.
-void playsound(int, int) {}
-// Placeholder until the sound service arrives.
-void playsoundvol(int, int, float) {}
-// Placeholder until the sound service arrives.
-void stopmusic() {}
+namespace {
+
+struct GameSound {
+    int slot;
+    const char* name;
+};
+
+// The game's sound vocabulary; slots 3, 4, 12, 22, 25 and 36 stay empty.
+constexpr GameSound gamesounds[] = {
+    {1, "doublesuns"},         {2, "cash2-1"},         {5, "turnup"},
+    {6, "turndown"},           {7, "cash2-2"},         {8, "ninja1"},
+    {9, "ninja2"},             {10, "failure"},        {11, "gamebutt1"},
+    {13, "click"},             {14, "joker"},          {15, "cash"},
+    {16, "killedmurkling"},    {17, "bowling1"},       {18, "bowling2"},
+    {19, "bowling3"},          {20, "shotgun1"},       {21, "shotgun2"},
+    {23, "pig1"},              {24, "bloodsplat"},     {26, "logoappear"},
+    {27, "lose"},              {28, "card-stable"},    {29, "card-column"},
+    {30, "card-columnspecial"}, {31, "card-takeout"},  {32, "levelselection"},
+    {33, "extracardselection"}, {34, "bird1"},         {35, "bird2"},
+    {37, "bird3"},             {38, "pig2"},           {39, "randomextra1"},
+    {40, "fishslap"},          {41, "loading"},        {42, "pigcannon"},
+    {43, "newitem"},           {44, "winpoints"},      {45, "suddenstrike"},
+    {46, "clearedcolumn"},     {47, "glitter"},        {48, "turnallup"},
+    {49, "longdrive"},         {50, "select"},         {51, "maxbonus"},
+    {52, "winstar1"},          {53, "winstar2"},       {54, "winstar3"},
+    {55, "earnplant"},         {56, "winstrike"},      {57, "paper"},
+    {58, "paper2"},            {59, "paperback"},      {60, "finish"},
+};
+
+struct StorySound {
+    const char* name;
+    int flags;  // 1: repeats until stopped
+};
+
+// Numbered 1..59 in this order.
+constexpr StorySound storysounds[] = {
+    {"introstory_mmh", 0}, {"introstory_eat", 0}, {"introstory_growl1", 0}, {"introstory_growl2", 0},
+    {"introstory_breath", 0}, {"introstory_drama", 0}, {"storyrain", 1}, {"storygully", 0},
+    {"crane1", 0}, {"lockopen", 0}, {"key", 0}, {"boxopen", 0},
+    {"electric", 0}, {"metaldoor", 0}, {"crane2", 0}, {"crane3", 0},
+    {"containerhit", 0}, {"crane4", 1}, {"rumble1", 0}, {"rumble2", 0},
+    {"rumble3", 0}, {"rumble4", 0}, {"pillow1", 0}, {"pillow2", 0},
+    {"clock", 0}, {"carpet", 0}, {"rumble5", 0}, {"rumble6", 0},
+    {"mower2", 0}, {"crow", 0}, {"plank", 0}, {"iron", 0},
+    {"crow2", 0}, {"metallhit", 0}, {"chainsaw1", 0}, {"chainsaw2", 0},
+    {"treefall", 0}, {"chainsaw32", 1}, {"chainsaw4", 0}, {"trunk", 0},
+    {"planeup", 0}, {"nail", 0}, {"boxslide", 0}, {"boxslide2", 0},
+    {"skull", 0}, {"finish", 0}, {"metaldoor2", 0}, {"glass", 0},
+    {"glass2", 0}, {"stone", 0}, {"ladder", 0}, {"lever", 0},
+    {"plugin", 0}, {"gen1", 0}, {"gen2", 1}, {"boat1", 0},
+    {"splash", 0}, {"beep", 0}, {"chain", 1},
+};
+constexpr int storysoundcount = static_cast<int>(std::size(storysounds));
+
+// The two in-game tracks of each stage group, by curstage mod 3.
+constexpr const char* trackpairs[3][2] = {
+    {"data\\/music/ingame1.ogg", "data\\/music/ingame2.ogg"},
+    {"data\\/music/ingame3.ogg", "data\\/music/ingame4.ogg"},
+    {"data\\/music/ingame5.ogg", "data\\/music/ingame1.ogg"},
+};
+
+// Every channel a story sound started, so that leaving the story can silence them all
+// before their sounds are dropped.
+std::vector<TChannel> storyplaying;
+
+bool validslot(int slot) { return slot >= 1 && slot <= 60; }
+bool validstory(int number) { return number >= 1 && number <= storysoundcount; }
+
+bool effectsallowed() { return soundsetting > 10 && paused == -1; }
+
+float effectvolume() { return static_cast<float>(soundsetting) / 280.0f; }
+float effectpan(int x) { return static_cast<float>(x - centerx) * 0.0017f * 0.5f; }
+
+void steer(const TChannel& ch, float volume, int x) {
+    SetVolume(ch, volume);
+    SetPan(ch, effectpan(x));
+}
+
+void keepstorychannel(const TChannel& ch) {
+    std::erase_if(storyplaying, [](const TChannel& c) { return IsChannelPlaying(c) == 0; });
+    storyplaying.push_back(ch);
+}
+
+// Cues a loaded track on a fresh music channel; the next volume update starts it.
+void cuemusic(const TSound& sound) {
+    musicchannel = CueSoundOn(sound, nullptr);
+    SetVolume(musicchannel, static_cast<float>(musicvolume) / 280.0f * 0.8f);
+}
+
+bool sharedmenutune() {
+    if (screen == 13 && fadetarget == 18) return false;
+    return (screen == 0 && fadetarget == 13) || (screen == 13 && fadetarget == 0) ||
+           (screen == 0 && prevscreen == 13) || (screen == 13 && prevscreen == 0);
+}
+
+void stepmusicvolume() {
+    if (musicvolume < musicsetting) musicvolume += 5;
+    if (musicvolume > musicsetting) musicvolume -= 5;
+    if (musicsetting < 10) musicvolume = 0;
+}
+
+void startstory(int number, int x, bool onstorychannel) {
+    if (!validstory(number) || !storysound[number]) {
+        PrintLine("Error PlayS_story() :" + FormatInt(number));
+        return;
+    }
+    if (!effectsallowed()) return;
+    TChannel ch = PlaySoundOn(storysound[number], nullptr);
+    if (onstorychannel) storychannel = ch;
+    keepstorychannel(ch);
+    steer(ch, effectvolume(), x);
+}
+
+}  // namespace
+
+void initsound() {
+    musicchannel = AllocChannel();
+    storychannel = AllocChannel();
+    soundok = 1;
+    if (!loadgamesound("click.ogg", 0)) {
+        soundok = 0;
+        nosoundshown = 0;
+    }
+    soundplayed.clear();
+    if (soundok != 1) return;
+    for (const GameSound& s : gamesounds) gamesound[s.slot] = loadgamesound(std::string(s.name) + ".ogg", 0);
+}
+
+TSound loadgamesound(const std::string& name, int flags) {
+    std::string path = "data\\sound\\" + name;
+    TSound sound = LoadSound(path, flags);
+    if (!sound) debugvar("s", path);
+    return sound;
+}
+
+TSound loadstorysound(const std::string& name, int flags) {
+    std::string path = "data\\sound\\story\\" + name;
+    TSound sound = LoadSound(path, flags);
+    if (!sound) debugvar("s", path);
+    return sound;
+}
+
+void initstorysounds() {
+    for (int n = 1; n <= storysoundcount; ++n) {
+        const StorySound& s = storysounds[n - 1];
+        storysound[n] = loadstorysound(std::string(s.name) + ".ogg", s.flags);
+    }
+}
+
+void deletestorysounds() {
+    // A loop left running would play on into the map or the game.
+    stopstorychannel();
+    for (const TChannel& ch : storyplaying) StopChannel(ch);
+    storyplaying.clear();
+    for (int n = 1; n <= 60; ++n) storysound[n] = nullptr;
+    CollectGarbage();
+}
+
+void loadgamemusic() {
+    stopmusic();
+    int pair = ((curstage % 3) + 3) % 3;
+    gametrack[1] = LoadSound(trackpairs[pair][0], 0);
+    gametrack[2] = LoadSound(trackpairs[pair][1], 0);
+    winmusic = LoadSound("data\\/music/win.wav", 0);
+    PrintLine("load game music and win music");
+}
+
+void deletegamemusic() {
+    for (int n = 1; n <= 3; ++n) gametrack[n] = nullptr;
+    winmusic = nullptr;
+    CollectGarbage();
+    PrintLine("delete game music and win music");
+}
+
+void playsound(int slot, int x) { playsoundvol(slot, x, 1.0f); }
+
+void playsoundvol(int slot, int x, float factor) {
+    if (!validslot(slot) || !gamesound[slot] || soundplayed[slot] == 1 || !effectsallowed()) return;
+    // NaN counts as silence.
+    float f = factor > 1.0f ? 1.0f : (factor >= 0.0f ? factor : 0.0f);
+    TChannel ch = PlaySoundOn(gamesound[slot], nullptr);
+    steer(ch, effectvolume() * f, x);
+    soundplayed[slot] = 1;
+}
+
+void PlayS_story(int number, int x) { startstory(number, x, false); }
+
+void PlayS_storychannel(int number, int x) { startstory(number, x, true); }
+
+void stopstorychannel() { StopChannel(storychannel); }
+
+void playmusicfile(const std::string& path, int flags) {
+    stopmusic();
+    musicsound = LoadSound("data\\" + path, flags);
+    if (!musicsound) {
+        PrintLine("Musikfehler: " + path);
+        return;
+    }
+    cuemusic(musicsound);
+}
+
+void playgametrack(int n) {
+    currenttrack = n;
+    stopmusic();
+    if (n == 99) {
+        if (!winmusic) PrintLine("WIN-Musikfehler");
+        else cuemusic(winmusic);
+        return;
+    }
+    bool loaded = n >= 1 && n <= 10 && gametrack[n];
+    if (!loaded) PrintLine("Musikfehler: " + FormatInt(n));
+    else cuemusic(gametrack[n]);
+}
+
+void stopmusic() { StopChannel(musicchannel); }
+
+void checkmusictrack() {
+    if (framecount % 50 != 0 || paused != -1 || resulttimer != 0 || suddenstriketimer != 0) return;
+    if (IsChannelPlaying(musicchannel) == 1) return;
+    int next = currenttrack == 1 ? 2 : 1;
+    PrintLine("Neuer Track: " + FormatInt(next));
+    playgametrack(next);
+}
+
+void updatemusicvolume() {
+    if (screen == -2) return;
+    stepmusicvolume();
+    float level = static_cast<float>(musicvolume) / 280.0f;
+    if (!sharedmenutune()) level = level * static_cast<float>(fadelevel) / 256.0f;
+    for (int i = 1; i <= 60; ++i) soundplayed[i] = 0;
+    SetVolume(musicchannel, level * 0.8f);
+    SetVolume(storychannel, effectvolume());
+    if (paused != -1) return;
+    if (IsChannelPlaying(musicchannel) == 0) ResumeChannel(musicchannel);
+    if (IsChannelPlaying(storychannel) == 0) ResumeChannel(storychannel);
+}

@@ -1,0 +1,24 @@
+// Items and plants: the item slots, the plant bar, the item actions and the earn animation.
+#pragma once
+
+#include "shell/tables.h"
+
+// Item actions: 0 idle, otherwise the frames the action has run.
+extern int killertimer, blastertimer, turnalluptimer, newstabletimer, jokertimer, randomextratimer, doublesunstimer,
+    suddenstriketimer, maxbonustimer;
+extern Table<int, 11> itemfly, plantfly;  // item slots 1..3, plants 1..8: frames of the flight
+extern Table<int, 11> plantearn;          // plants 1..8: frames of the earn animation
+extern int extraflyx, extraflyy;
+extern int plantready, itemready;  // an extra can still be used
+
+void drawitemslots();
+void drawplantbar();
+void runsuddenstrike();
+void runnewstable();
+void runkiller();
+void runblaster();
+void runturnallup();
+void runrandomextra();
+void rundoublesuns();
+void runjoker();
+void runmaxbonus();

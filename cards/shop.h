@@ -1,0 +1,5 @@
+// The shop.
+#pragma once
+
+void instshop();
+void showshop();

@@ -1,0 +1,43 @@
+// Small level files for tests, laid out byte for byte as the game reads them, and a data
+// folder that holds them beside the build's own data.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "cards/levelfile.h"
+
+// One card of a layout; x and y in the file's half pixels.
+struct FixtureCard {
+    int kind = 99, param = 0, x = 40, y = 48, turns = 1, column = 1, depth = 1, group = 0;
+};
+
+// The cards fill slots 1, 2, ... in order; the other slots of the 51 stay empty.
+LevelWords levelwords(const std::vector<FixtureCard>& cards);
+std::string levelbytes(const std::vector<FixtureCard>& cards);
+// columns x layers random cards; layer d lies 16 pixels below layer d - 1 and on it, and
+// the layers fill the slots from the base up, so each card is drawn over the one it covers.
+std::vector<FixtureCard> gridlayout(int columns, int layers);
+
+// A temporary folder whose data/ shows every entry of the build's data folder but its
+// level files, which the test writes.
+class FixtureData {
+public:
+    FixtureData();
+    ~FixtureData();
+    FixtureData(const FixtureData&) = delete;
+    FixtureData& operator=(const FixtureData&) = delete;
+    const std::string& folder() const { return folder_; }
+    std::string levelfile(int level) const;
+    void writelevel(int level, const std::vector<FixtureCard>& cards) const;
+    void writebytes(int level, const std::string& bytes) const;
+
+private:
+    std::string folder_;
+};
+
+// The rules' world without a screen: profile 1 playing `level` on a 1024 x 768 board,
+// with the level tables filled and every card slot empty.
+void resetboard(int level);
+// A free, face-up card of a kind in a column, its box at board (x, y).
+void placecard(int slot, int kind, int column, int depth, int x, int y);
