@@ -10,7 +10,7 @@ namespace makedata {
 
 std::vector<Job> alljobs() {
     std::vector<Job> all;
-    for (auto group : {musicjobs, bgjobs, soundjobs, tableaujobs, uijobs, gamejobs, effectsjobs, fontjobs, handwrittenjobs}) {
+    for (auto group : {musicjobs, bgjobs, soundjobs, tableaujobs, uijobs, gamejobs, effectsjobs, fontjobs, signjobs, handwrittenjobs}) {
         std::vector<Job> jobs = group();
         all.insert(all.end(), jobs.begin(), jobs.end());
     }

@@ -18,5 +18,6 @@ std::vector<Job> gamejobs();     // game/: bars, meters, plants, result stars
 std::vector<Job> tableaujobs();  // tableau/: every card and the card-side creatures
 std::vector<Job> effectsjobs();  // effects/: particle pictures
 std::vector<Job> fontjobs();  // texts/: the six image fonts
+std::vector<Job> signjobs();  // texts/: word pictures, point numerals, the buy button
 
 }  // namespace makedata
