@@ -1,5 +1,26 @@
-// Particle effects.
+// Particle effects: one pool of 1000 particles; the kind number alone decides a
+// particle's picture, motion, look, sounds and life.
 #pragma once
+
+#include "platform/platform.h"
+#include "shell/tables.h"
+
+constexpr int EFFECTS = 1000;
+
+extern Table<int, EFFECTS + 1> effectkind;  // 0: the slot is free
+extern Table<float, EFFECTS + 1> effectx, effecty, effectvx, effectvy;
+extern Table<int, EFFECTS + 1> effectage;
+
+extern TImage questionimg, extracardglowimg, sparkleimg, sparklegreenimg, starimg, pigcannonimg;
+extern Table<TImage, 5> ninjaimg;
+extern Table<TImage, 4> leafimg, debrisimg, bloodimg, cardpartimg, pigimg;
+extern Table<TImage, 10> glbimg, gloimg, colourstarimg;
+extern Table<TImage, 6> konfettiimg, featherimg;
+extern Table<TImage, 7> fruitpartimg;
+
+// Owned by the in-game screen and the story, which set them up; drawn by particles.
+extern TImage ballimg, rainimg;
+extern int bary;
 
 void loadeffects();
 // One particle of a numbered kind into the pool.
