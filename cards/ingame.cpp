@@ -1,7 +1,11 @@
 #include "cards/ingame.h"
 
+#include <algorithm>
+
 #include "cards/cardstate.h"
 #include "cards/columns.h"
+#include "cards/hud.h"
+#include "cards/items.h"
 #include "cards/levelfile.h"
 #include "cards/leveltables.h"
 #include "cards/playstep.h"
@@ -9,6 +13,8 @@
 #include "cards/scoring.h"
 #include "cards/tutorial.h"
 #include "screens/map.h"
+#include "shell/backgrounds.h"
+#include "shell/effects.h"
 #include "shell/fade.h"
 #include "shell/images.h"
 #include "shell/players.h"
@@ -17,12 +23,35 @@
 #include "shell/startup.h"
 
 int gameframe = 0, playactive = 0, curlevel = 0, dealpilex = 0, dealpiley = 0, combometerw = 0;
+int bartargety = 0, prevstars = 0, playtimelasttick = 0;
 float effectalpha = 0;
+TImage gameuiupimg, gameuidownimg, solvedsignimg, strikesignimg, failsignimg, playimg;
 TImage tutorialsignimg, enddriveimg, playsignimg;
 
 namespace {
 
 constexpr int dealdone = 190;
+constexpr int barstart = -120;
+
+struct GamePicture {
+    TImage* image;
+    const char* file;
+};
+const GamePicture gamepictures[] = {
+    {&ballimg, "data\\game\\ball.png"},
+    {&gameuiupimg, "data\\game\\gameui-up.png"},
+    {&gameuidownimg, "data\\game\\gameui-down.png"},
+    {&solvedsignimg, "data\\texts\\solvedsign.png"},
+    {&strikesignimg, "data\\texts\\strikesign.png"},
+    {&failsignimg, "data\\texts\\failsign.png"},
+    {&playimg, "data\\texts/play.png"},
+    {&tutorialsignimg, "data\\ui/tutorialsign.png"},
+    {&enddriveimg, "data\\texts/enddrive.png"},
+    {&playsignimg, "data\\texts/play-sign.png"},
+    {&invalidsignimg, "data\\texts/invalid-sign.png"},
+    {&clearedsignimg, "data\\texts/cleared-sign.png"},
+    {&longdrivesignimg, "data\\texts/longdrive-sign.png"},
+};
 
 // One step of an eased coordinate, then a last pixel so it arrives.
 int easetoward(int v, int target) {
@@ -40,19 +69,73 @@ void drawdealpile() {
         drawimagechecked(back, static_cast<float>(dealpilex + 2 * i), static_cast<float>(dealpiley));
 }
 
-}  // namespace
-
-// Placeholder until the in-game screen arrives: deals and plays the level of the current
-// profile, without its pictures, music, bars or tutorial.
-void instgame() {
-    int p = prow();
-    prevscreen = screen;
-    PrintLine("instgame");
+void resetrunstate() {
     scoreflash = 0;
     score = 0;
     nomovesdone = nomovesframe = nomovesidle = 0;
+    autoendidle = 0;  // idle frames of the last level must not end this one
+    bartargety = barstart;
+    bary = barstart;
+}
+
+// Developer keys, read every frame while held.
+void developerkeys() {
+    if (debugflag != 1 || resulttimer != 0) return;
+    if (keyf4 == 1) totalscore[prow()] = 10000;
+    if (keyf3 == 1) suddenstriketimer = 1;
+    if (keyf2 == 1)
+        for (int k = 1; k <= 8; ++k) plantearn[k] = 1;
+}
+
+float boardalpha() {
+    float a = resulttimer > 0 ? 1.0f - resulttimer * 0.025f : gameframe * 0.025f;
+    return std::clamp(a, 0.0f, 1.0f);
+}
+
+}  // namespace
+
+bool tutorialwanted(int level, int total, int attempts, bool resumed) {
+    if (resumed) return false;
+    return (level == 1 && total == 0) || ((level == 2 || level == 3) && attempts == 0);
+}
+
+int backgroundgreen(int fade, int timer, int result) {
+    if (timer <= 0 || result != 2) return fade;
+    float f = (200 - timer) * 0.005f * (0.5f + 0.5f * CosDeg(10.0f * timer));
+    return std::clamp(TruncateToInt(fade * f), 0, 255);
+}
+
+void loadgamestuff_dynamic() {
+    for (const GamePicture& g : gamepictures) *g.image = loadimagechecked(g.file);
+    loadhudimages();
+    loadgamemusic();
+}
+
+void deletegamestuff_dynamic() {
+    deletegamemusic();
+    for (const GamePicture& g : gamepictures) g.image->reset();
+    deletehudimages();
+}
+
+void instgame() {
+    int p = prow();
+    curstage = stageoflevel(playerlevel[p]);
+    prevscreen = screen;
+    PrintLine("instgame");
+    // The other screens' pictures go as those screens gain their own release.
+    deletetitlebg();
+    CollectGarbage();
+    if (prevscreen != 12) loadgamestuff_dynamic();
+    resetrunstate();
     curlevel = selectedlevel;
-    if (resumeflag[p] > 0) score = adloadpoints[p];
+    prevstars = levelstars(p, std::clamp(curlevel, 0, 300));
+    loadgamebg_dynamic(12);
+    cleareffects();
+    bool resumed = resumeflag[p] > 0;
+    if (resumed) {
+        score = adloadpoints[p];
+        PrintLine("load adloadpoints[i]: " + FormatInt(adloadpoints[p]));
+    }
     if (!loadlevel()) {
         instadventuremap();
         return;
@@ -62,30 +145,81 @@ void instgame() {
     paused = -1;
     resumeflag[p] = 0;
     resulttimer = 0;
+    if (shophint[p] > 0) shophint[p] = 100;
+    musicvolume = 0;
+    playgametrack(selectedlevel % 2 + 1);
     gameframe = 0;
     tooltipitem = tooltiptimer = 0;
     tutorialarrow = tutorialpage = tutorialon = 0;
+    if (tutorialwanted(selectedlevel, totalscore[p], levelattempts[p], resumed)) tutorialon = 1;
     screen = 12;
     fadein();
 }
 
-// Placeholder until the in-game screen arrives: the play step and the finish button only.
 void showgame() {
+    int p = prow();
+    tooltipitem = 0;
+    int g = backgroundgreen(fadelevel, resulttimer, gameresult);
+    SetColor(fadelevel, g, g);
     SetBlend(BLEND_ALPHA);
+    drawgamebg();
+    setdrawstate(0, 1, 1, BLEND_ALPHA, 1);
+    checkmusictrack();
     playactive = gameframe > 150 && paused == -1 && popupfade == 0 && resulttimer == 0;
     if (popupfade == 0 && paused == -1) gameframe += 1;
     uilayer = 1;
+    curstage = stageoflevel(playerlevel[p]);
+    if (playactive == 1) countplaytime();
     if (popupid > 0) uilayer = 2;
-    SetAlpha(1);
+    developerkeys();
+    effectalpha = boardalpha();
+    SetAlpha(effectalpha);
     if (resulttimer < 520 && paused == -1) playstep();
+    // The extras in the bar must not take the click that ends the pause.
+    if (paused == 1) inputon = 0;
+    SetAlpha(1);
+    drawgamehud();
     SetAlpha(1);
     makewin();
+    playsign();
     if (gamestate == 2 && remaining <= targetof(curlevel) && gameframe > 150 && finishtimer > 0) drawfinishbutton();
     SetAlpha(1);
+    if (popupid > 0) uilayer = 2;
+    drawpopup();
+    draweff();
+    SetAlpha(1);
     if (popupfade == 0 && paused == 1 && mhit1 == 1) {
+        // The click only ends the pause: nothing after it may act on it.
+        mhit1 = 0;
         paused = -1;
-        resumeflag[prow()] = 0;
+        resumeflag[p] = 0;
     }
+    SetAlpha(1);
+    drawtutorial();
+}
+
+void countplaytime() {
+    int t = GetTimerTicks(playtimer);
+    if (t <= playtimelasttick) return;
+    playtimelasttick = t;
+    if (resulttimer == 0) leveltime[prow()] += 1;
+}
+
+void playsign() {
+    if (gameframe >= 180) return;
+    float x = static_cast<float>(centerx), y = static_cast<float>(centery - 50);
+    if (gameframe > 70 && gameframe <= 170) {
+        float a = std::clamp((gameframe - 70) * 0.025f, 0.0f, 1.0f);
+        SetScale(2 - a, 2 - a);
+        SetAlpha(a);
+        drawimagechecked(playimg, x, y);
+    }
+    if (gameframe > 170) {
+        SetScale(1, 1);
+        SetAlpha((180 - gameframe) * 0.1f);
+        drawimagechecked(playimg, x, y);
+    }
+    resetdrawstate();
 }
 
 // The cards fly one by one from a pile that rises into the stock row.

@@ -1,6 +1,7 @@
 #include "screens/menu.h"
 
 #include "shell/fade.h"
+#include "shell/popups.h"
 #include "shell/startup.h"
 
 TImage quickhelpsignimg;
@@ -18,5 +19,5 @@ void instmenu() {
 }
 // Placeholder until the main menu arrives.
 void showmenu() { menuframe += 1; }
-// Placeholder until the main menu arrives.
-void loadmenustuff() {}
+// Placeholder until the main menu arrives: only the popup layer's pictures.
+void loadmenustuff() { loadpopupimages(); }

@@ -66,7 +66,6 @@ void expectdrawnover(const Harness& game, int slot) {
     for (int i = 0; i < 5; ++i)
         for (int j = 0; j < 5; ++j) lit += (game.pixel(left + 8 + 20 * i, top + 8 + 31 * j) & 0xffffff00u) != 0;
     EXPECT_GE(lit, 20) << "slot " << slot << " is not drawn where it is clicked";
-    EXPECT_EQ(game.pixel(left - 6, top + 71) & 0xffffff00u, 0u) << "something is drawn beside slot " << slot;
 }
 
 TEST_F(CardScenario, PlaysASmallLevelToItsEndByClicks) {
