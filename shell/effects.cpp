@@ -156,20 +156,24 @@ bool rain(int slot) {
     return effecty[slot] >= fx(screenh + 100) || purged();
 }
 
-bool leaf(int slot) {
+// A flake that drifts down turning over and over: leaves and confetti differ only in drag,
+// turn rate, picture and life.
+bool flutter(int slot, float drag, int turnbase, const TImage& image, int life) {
     agestep(slot, 2);
-    effectvx[slot] *= 0.97f;
+    effectvx[slot] *= drag;
     effectvy[slot] *= 0.95f;
     fall(slot);
     move(slot);
-    SetScale(SinDeg(fx(framecount * (slot % 5 + 5))), 1);
+    SetScale(SinDeg(fx(framecount * (slot % turnbase + turnbase))), 1);
     spin(slot, 10);
     SetAlpha(fadein(slot));
-    draw(leafimg[slot % 3 + 1], slot);
+    draw(image, slot);
     SetRotation(0);
     SetScale(1, 1);
-    return dies(slot, 500) || purged();
+    return dies(slot, life) || purged();
 }
+
+bool leaf(int slot) { return flutter(slot, 0.97f, 5, leafimg[slot % 3 + 1], 500); }
 
 // Ninja and pig cannon grow to 1.4 times 0.6.
 float growth(int age) { return 0.6f * std::min(1.0f + 0.04f * fx(age), 1.4f); }
@@ -248,20 +252,7 @@ bool ninja(int slot) {
     return dies(slot, 50);
 }
 
-bool confetti(int slot) {
-    agestep(slot, 2);
-    effectvx[slot] *= 0.95f;
-    effectvy[slot] *= 0.95f;
-    fall(slot);
-    move(slot);
-    SetScale(SinDeg(fx(framecount * (slot % 10 + 10))), 1);
-    spin(slot, 10);
-    SetAlpha(fadein(slot));
-    draw(konfettiimg[slot % 4 + 1], slot);
-    SetRotation(0);
-    SetScale(1, 1);
-    return dies(slot, 200) || purged();
-}
+bool confetti(int slot) { return flutter(slot, 0.95f, 10, konfettiimg[slot % 4 + 1], 200); }
 
 bool questionmark(int slot) {
     effectage[slot] += 1;
