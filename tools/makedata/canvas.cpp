@@ -38,23 +38,6 @@ void arcpoints(Path& p, float cx, float cy, float rx, float ry, float deg0, floa
     }
 }
 
-struct Box {
-    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
-    bool empty() const { return x1 < x0; }
-};
-
-Box bounds(const Path& p) {
-    Box b;
-    for (const auto& c : p.contours())
-        for (Point q : c.points) {
-            b.x0 = std::min(b.x0, q.x);
-            b.y0 = std::min(b.y0, q.y);
-            b.x1 = std::max(b.x1, q.x);
-            b.y1 = std::max(b.y1, q.y);
-        }
-    return b;
-}
-
 // An empty mask over the box grown by `margin`, clipped to the canvas.
 Mask maskover(Box b, float margin, int width, int height) {
     Mask m;
@@ -1046,6 +1029,18 @@ void grain(Canvas& c, Grain kind, float strength, float scl, uint32_t seed) {
             float k = std::max(0.0f, 1.0f + strength * patternat(kind, x * inv, y * inv, seed));
             p = {std::min(p.a, p.r * k), std::min(p.a, p.g * k), std::min(p.a, p.b * k), p.a};
         }
+}
+
+Box bounds(const Path& p) {
+    Box b;
+    for (const auto& c : p.contours())
+        for (Point q : c.points) {
+            b.x0 = std::min(b.x0, q.x);
+            b.y0 = std::min(b.y0, q.y);
+            b.x1 = std::max(b.x1, q.x);
+            b.y1 = std::max(b.y1, q.y);
+        }
+    return b;
 }
 
 }  // namespace makedata

@@ -131,6 +131,13 @@ private:
     bool evenodd_ = false;
 };
 
+// The box around a path's points; empty when the path has none.
+struct Box {
+    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+    bool empty() const { return x1 < x0; }
+};
+Box bounds(const Path& p);
+
 Path rect(float x, float y, float w, float h);
 Path roundrect(float x, float y, float w, float h, float radius);
 Path circle(float cx, float cy, float r);

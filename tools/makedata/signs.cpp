@@ -16,29 +16,13 @@ using namespace ui;
 
 namespace {
 
-struct Box {
-    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
-};
-
-Box inkbox(const Path& p) {
-    Box b;
-    for (const auto& k : p.contours())
-        for (Point q : k.points) {
-            b.x0 = std::min(b.x0, q.x);
-            b.y0 = std::min(b.y0, q.y);
-            b.x1 = std::max(b.x1, q.x);
-            b.y1 = std::max(b.y1, q.y);
-        }
-    return b;
-}
-
 // The word's outline with its ink box centred on (cx, cy), shrunk until it fits maxw x maxh.
 Path word(const std::string& text, Face face, float size, float cx, float cy, float maxw, float maxh = 1e9f) {
     TextStyle t;
     t.face = face;
     t.size = size;
     Path p = textpath(text, t, 0.0f, 0.0f);
-    Box b = inkbox(p);
+    Box b = bounds(p);
     float k = std::min({1.0f, maxw / (b.x1 - b.x0), maxh / (b.y1 - b.y0)});
     p.transform(then(scaling(k, k), translation(cx - 0.5f * (b.x0 + b.x1) * k, cy - 0.5f * (b.y0 + b.y1) * k)));
     return p;
@@ -71,7 +55,7 @@ struct StickerLook {
 };
 
 void sticker(Canvas& c, const Path& p, const StickerLook& l) {
-    Box b = inkbox(p);
+    Box b = bounds(p);
     Canvas s(c.width(), c.height());
     if (l.halo > 0.0f) {
         stroke(s, p, 2.0f * (l.line + l.halo + l.edge), ink);

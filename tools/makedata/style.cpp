@@ -187,22 +187,6 @@ TextStyle labelface(const LabelLook& look) {
     return t;
 }
 
-struct Ink {
-    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
-};
-
-Ink inkbox(const Path& p) {
-    Ink b;
-    for (const auto& k : p.contours())
-        for (Point q : k.points) {
-            b.x0 = std::min(b.x0, q.x);
-            b.y0 = std::min(b.y0, q.y);
-            b.x1 = std::max(b.x1, q.x);
-            b.y1 = std::max(b.y1, q.y);
-        }
-    return b;
-}
-
 // The text's outline, or an empty path when the font cannot be read.
 Path labelpath(const std::string& utf8, const LabelLook& look) {
     try {
@@ -217,7 +201,7 @@ Path labelpath(const std::string& utf8, const LabelLook& look) {
 bool label(Canvas& c, const std::string& utf8, float cx, float cy, const LabelLook& look) {
     Path p = labelpath(utf8, look);
     if (p.empty()) return false;
-    Ink b = inkbox(p);
+    Box b = bounds(p);
     p.transform(translation(cx - 0.5f * (b.x0 + b.x1), cy - 0.5f * (b.y0 + b.y1)));
     Canvas t(c.width(), c.height());
     if (look.rimwidth > 0.0f) stroke(t, p, look.rimwidth * 2.0f, look.rim);
@@ -231,7 +215,7 @@ bool label(Canvas& c, const std::string& utf8, float cx, float cy, const LabelLo
 float labelwidth(const std::string& utf8, const LabelLook& look) {
     Path p = labelpath(utf8, look);
     if (p.empty()) return 0.0f;
-    Ink b = inkbox(p);
+    Box b = bounds(p);
     return b.x1 - b.x0 + 2.0f * look.rimwidth;
 }
 
