@@ -16,27 +16,6 @@
 
 namespace fs = std::filesystem;
 
-LevelWords levelwords(const std::vector<FixtureCard>& cards) {
-    LevelWords words{};
-    int slot = 1;
-    for (const FixtureCard& c : cards) {
-        if (slot > 51) throw std::invalid_argument("a layout holds at most 51 cards");
-        const int fields[] = {c.kind, c.param, c.x, c.y, c.turns, c.column, c.depth, c.group, 0};
-        for (int f = 0; f < RECORDWORDS; ++f) words[static_cast<std::size_t>(recordword(slot, f))] = fields[f];
-        slot += 1;
-    }
-    return words;
-}
-
-std::string levelbytes(const std::vector<FixtureCard>& cards) {
-    std::string bytes;
-    for (std::int32_t w : levelwords(cards)) {
-        auto u = static_cast<std::uint32_t>(w);
-        for (int b = 0; b < 4; ++b) bytes += static_cast<char>((u >> (8 * b)) & 0xff);
-    }
-    return bytes;
-}
-
 std::vector<FixtureCard> gridlayout(int columns, int layers) {
     std::vector<FixtureCard> cards;
     for (int d = 1; d <= layers; ++d)

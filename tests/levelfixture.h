@@ -6,15 +6,11 @@
 #include <vector>
 
 #include "cards/levelfile.h"
+#include "levels/levelcards.h"
 
-// One card of a layout; x and y in the file's half pixels.
-struct FixtureCard {
-    int kind = 99, param = 0, x = 40, y = 48, turns = 1, column = 1, depth = 1, group = 0;
-};
+// The cards fill slots 1, 2, ... in order (levelwords, levelbytes of the generator's writer).
+using FixtureCard = LevelCard;
 
-// The cards fill slots 1, 2, ... in order; the other slots of the 51 stay empty.
-LevelWords levelwords(const std::vector<FixtureCard>& cards);
-std::string levelbytes(const std::vector<FixtureCard>& cards);
 // columns x layers random cards; layer d lies 16 pixels below layer d - 1 and on it, and
 // the layers fill the slots from the base up, so each card is drawn over the one it covers.
 std::vector<FixtureCard> gridlayout(int columns, int layers);
