@@ -89,7 +89,7 @@ TEST(TitleBackground, ScrollEasesAndCloudsWrap) {
     loadtitlebg();
     drawtitlebg(-1266);
     EXPECT_NEAR(titlescroll, -25.32f, 1e-3f);
-    for (int i = 0; i < 2000; ++i) drawtitlebg(-1266);
+    for (int i = 0; i < 500; ++i) drawtitlebg(-1266);
     EXPECT_GT(titlescroll, -1266.0f);
     EXPECT_NEAR(titlescroll, -1266.0f, 1.0f);
 
