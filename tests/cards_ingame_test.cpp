@@ -187,25 +187,15 @@ TEST(GiveUp, AfterGoingOnPastNoMoreMovesTheButtonEndsTheLevel) {
 constexpr int level = 5;
 
 // The game started on a fixture data folder, with profile 1 entering a small level.
-class InGameScreen : public ::testing::Test {
+class InGameScreen : public FixtureGame {
 protected:
     void SetUp() override {
-        Harness::Options options;
-        options.start = false;
-        game = std::make_unique<Harness>(options);
-        SetBaseFolder(data.folder());
-        game->start();
-        curplayer = 1;
-        playerlevel[1] = maxlevel[1] = level;
-        cardback[1] = 1;
-        multiplier[1] = 1;
+        startat(level);
         totalscore[1] = 120;
-        readmouse = 1;
         data.writelevel(level, gridlayout(5, 4));
         selectedlevel = level;
         golevel(level);
     }
-    void TearDown() override { game.reset(); }
 
     bool entered() { return game->framesuntil([] { return screen == 12 && fadestate == 1; }, 100); }
     // The topmost free card that fits the stable, 0 when none.
@@ -221,9 +211,6 @@ protected:
                flyingcard == 0;
     }
     void clickcard(int slot) { game->click(cardx(1, slot) + wideoffx2 + 48, cardy(1, slot) + 71); }
-
-    FixtureData data;
-    std::unique_ptr<Harness> game;
 };
 
 TEST_F(InGameScreen, DealsShowsTheHudAndPlaysToTheEnd) {

@@ -22,24 +22,9 @@ namespace {
 constexpr int level = 5;
 
 // The game started on a fixture data folder, with profile 1 at the level.
-class CardScenario : public ::testing::Test {
+class CardScenario : public FixtureGame {
 protected:
-    void SetUp() override {
-        Harness::Options options;
-        options.start = false;
-        game = std::make_unique<Harness>(options);
-        SetBaseFolder(data.folder());
-        game->start();
-        curplayer = 1;
-        playerlevel[1] = maxlevel[1] = level;
-        cardback[1] = 1;
-        multiplier[1] = 1;
-        readmouse = 1;  // as the map would have it
-    }
-    void TearDown() override { game.reset(); }
-
-    FixtureData data;
-    std::unique_ptr<Harness> game;
+    void SetUp() override { startat(level); }
 };
 
 int cardsleft() {

@@ -9,12 +9,31 @@
 #include "cards/ingame.h"
 #include "cards/leveltables.h"
 #include "cards/playstep.h"
+#include "platform/testing.h"
 #include "shell/players.h"
 #include "shell/settings.h"
 #include "shell/startup.h"
 #include "tests/harness.h"
 
 namespace fs = std::filesystem;
+
+FixtureGame::FixtureGame() = default;
+FixtureGame::~FixtureGame() = default;
+
+void FixtureGame::startat(int level) {
+    Harness::Options options;
+    options.start = false;
+    game = std::make_unique<Harness>(options);
+    SetBaseFolder(data.folder());
+    game->start();
+    curplayer = 1;
+    playerlevel[1] = maxlevel[1] = level;
+    cardback[1] = 1;
+    multiplier[1] = 1;
+    readmouse = 1;
+}
+
+void FixtureGame::TearDown() { game.reset(); }
 
 std::vector<FixtureCard> gridlayout(int columns, int layers) {
     std::vector<FixtureCard> cards;

@@ -2,8 +2,11 @@
 // folder that holds them beside the build's own data.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "cards/levelfile.h"
 #include "levels/levelcards.h"
@@ -30,6 +33,21 @@ public:
 
 private:
     std::string folder_;
+};
+
+class Harness;
+
+// The game started on a fixture data folder, with profile 1 at `level` as the map would
+// leave it (the mouse read, no other state).
+class FixtureGame : public ::testing::Test {
+protected:
+    FixtureGame();
+    ~FixtureGame() override;
+    void startat(int level);
+    void TearDown() override;
+
+    FixtureData data;
+    std::unique_ptr<Harness> game;
 };
 
 // The rules' world without a screen: profile 1 playing `level` on a 1024 x 768 board,
