@@ -151,6 +151,8 @@ void loadall() {
     if (newuser == 1) savesettings(1);
     loadsettings();
     loadplayers(newuser == 1 ? 9999 : 0);
+    // A current profile that nobody has named is no profile (a damaged settings file).
+    if (curplayer >= 1 && curplayer <= 15 && TrimSpaces(playername[curplayer]).empty()) curplayer = -1;
 }
 
 void loadmaingraphics() {

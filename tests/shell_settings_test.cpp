@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "shell/display.h"
+#include "shell/players.h"
 #include "shell/settings.h"
 #include "shell/sound.h"
 #include "shell/startup.h"
@@ -78,7 +79,26 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedCase{"profile 0 and zeros", "1\n3\n280\n280\n0\n0\n0\n0\n0\n0\n", 280, -1, 0, 1, 0, -1, 1},
         DamagedCase{"out of range", "1\n3\n9999\n-5\n16\n7\n9\n1\n5\n-7\n", 280, -1, 7, 1, 1, -1, 1},
         DamagedCase{"blanks, digits and letters", "1\n3\n  42abc\n280\nxyz\n  77 \n2\n1\n1\n-1\n", 42, -1, 77, 2, 1, 1, -1},
-        DamagedCase{"LF only, a valid profile", "1\n3\n280\n280\n15\n0\n3\n1\n-1\n1\n", 280, 15, 0, 3, 1, -1, 1}));
+        DamagedCase{"LF only, a profile nobody named", "1\n3\n280\n280\n15\n0\n3\n1\n-1\n1\n", 280, -1, 0, 3, 1, -1, 1}));
+
+TEST(Settings, ANamedCurrentProfileIsKept) {
+    TempFolder saved;
+    {
+        Harness first;
+        playername[4] = "Anna";
+        saveplayer(4);
+        curplayer = 4;
+        savesettings(0);
+        std::filesystem::copy(first.userfolder(), saved.path(), std::filesystem::copy_options::overwrite_existing | std::filesystem::copy_options::recursive);
+    }
+    // The next start of the program on the same files.
+    Harness second(Harness::Options{.start = false});
+    std::filesystem::create_directories(second.userfolder());
+    std::filesystem::copy(saved.path(), second.userfolder(), std::filesystem::copy_options::overwrite_existing | std::filesystem::copy_options::recursive);
+    second.start();
+    EXPECT_EQ(curplayer, 4);
+    EXPECT_EQ(playername[4], "Anna");
+}
 
 TEST(Settings, AFileDeletedSinceTheFirstRunComesBackWithTheDefaults) {
     Harness game(Harness::Options{.start = false});
