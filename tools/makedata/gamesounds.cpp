@@ -12,7 +12,6 @@ namespace {
 
 using namespace sfx;
 
-float hz(const char* note) { return notefreq(notenumber(note)); }
 
 const Instrument bell = bellinstrument();
 const Instrument marimba = marimbainstrument();
@@ -44,26 +43,6 @@ Sound flick(float secs, float f0, float f1, std::uint32_t seed) {
     return s;
 }
 
-// Air rushing past: band-passed noise that swells and dies.
-Sound whoosh(float secs, float f0, float f1, float q, std::uint32_t seed) {
-    Sound s = hiss(secs, f0, q, f1, seed);
-    envelope(s, {{0.0f, 0.0f}, {secs * 0.6f, 1.0f}, {secs, 0.0f}});
-    return s;
-}
-
-// A round bubble of a pop, pitch rising.
-Sound bloop(float f0, float f1, float secs) {
-    Sound s = tone(Wave::sine, secs, f0, f1);
-    expdecay(s, secs, 0.002f);
-    return s;
-}
-
-// A soft low landing.
-Sound thump(float f0, float f1, float decay) {
-    Sound s = tone(Wave::sine, decay, f0, f1);
-    expdecay(s, decay, 0.002f);
-    return s;
-}
 
 // Tiny high pings, the sparkle on top of rewards.
 Sound sparkle(float secs, int count, std::uint32_t seed) {

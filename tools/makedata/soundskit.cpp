@@ -296,4 +296,20 @@ bool writesounds(const std::string& datafolder, const std::vector<SoundFile>& fi
     return ok;
 }
 
+Sound whoosh(float secs, float f0, float f1, float q, std::uint32_t seed) {
+    Sound s = hiss(secs, f0, q, f1, seed);
+    envelope(s, {{0.0f, 0.0f}, {secs * 0.6f, 1.0f}, {secs, 0.0f}});
+    return s;
+}
+
+Sound thump(float f0, float f1, float decay) {
+    Sound s = tone(Wave::sine, decay, f0, f1);
+    expdecay(s, decay, 0.002f);
+    return s;
+}
+
+Sound bloop(float f0, float f1, float secs) { return thump(f0, f1, secs); }
+
+float hz(const char* note) { return notefreq(notenumber(note)); }
+
 }  // namespace makedata::sfx

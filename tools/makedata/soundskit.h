@@ -30,6 +30,14 @@ void envelope(Sound& s, const Curve& level);
 Sound noise(float secs, std::uint32_t seed);
 // Noise through a band-pass whose centre glides to `end` Hz (end <= 0: steady).
 Sound hiss(float secs, float centre, float q, float end, std::uint32_t seed);
+// Air rushing past: band-passed noise that swells and dies.
+Sound whoosh(float secs, float f0, float f1, float q, std::uint32_t seed);
+// A sine gliding from f0 to f1 that dies away: a soft low landing (thump) or, pitched up, a
+// round bubble of a pop (bloop).
+Sound thump(float f0, float f1, float decay);
+Sound bloop(float f0, float f1, float secs);
+// The frequency of a note by name ("E6").
+float hz(const char* note);
 
 // A struck body: one decaying sine per mode at freq * ratio. Modes above the audible
 // band are left out.

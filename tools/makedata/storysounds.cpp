@@ -15,28 +15,9 @@ namespace {
 
 using namespace sfx;
 
-float hz(const char* note) { return notefreq(notenumber(note)); }
 
 const Instrument bell = bellinstrument();
 const Instrument marimba = marimbainstrument();
-
-Sound thump(float f0, float f1, float decay) {
-    Sound s = tone(Wave::sine, decay, f0, f1);
-    expdecay(s, decay, 0.002f);
-    return s;
-}
-
-Sound bloop(float f0, float f1, float secs) {
-    Sound s = tone(Wave::sine, secs, f0, f1);
-    expdecay(s, secs, 0.002f);
-    return s;
-}
-
-Sound whoosh(float secs, float f0, float f1, float q, std::uint32_t seed) {
-    Sound s = hiss(secs, f0, q, f1, seed);
-    envelope(s, {{0.0f, 0.0f}, {secs * 0.6f, 1.0f}, {secs, 0.0f}});
-    return s;
-}
 
 // Low noise that swells and wobbles: a rumble of the ground or of furniture.
 Sound rumble(float secs, float cutoff, float wobblerate, std::uint32_t seed) {
