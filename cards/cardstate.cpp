@@ -79,14 +79,18 @@ void clearcards(int slot) {
     }
 }
 
+void resetattempt(int p) {
+    multiplier[p] = 1;
+    bestcombo[p] = 0;
+    newstablecount[p] = 1;
+    leveltime[p] = 0;
+}
+
 void resetlevel() {
     int p = prow();
     resumeflag[p] = 0;
     levelattempts[p] = 0;
-    leveltime[p] = 0;
-    bestcombo[p] = 0;
-    multiplier[p] = 1;
-    newstablecount[p] = 1;
+    resetattempt(p);
     score = 0;
 }
 

@@ -70,6 +70,8 @@ int rankofcode(int code);
 int cardbackstyle();
 
 void clearcards(int slot);  // -9999: every slot
+// The profile's counters of one attempt at a level: multiplier, best run, new stables, time.
+void resetattempt(int p);
 void resetlevel();
 void loadcardimages();
 // Brings a saved running level back into the ranges the tables and the rules need: a

@@ -128,10 +128,7 @@ void chooseplants(int p) {
 // A fresh deal owes nothing to the last attempt: its multiplier, best run, play time and
 // open run of takes would otherwise carry over into this level's score.
 void forgetlastattempt(int p) {
-    multiplier[p] = 1;
-    bestcombo[p] = 0;
-    newstablecount[p] = 1;
-    leveltime[p] = 0;
+    resetattempt(p);
     takecount = 0;
 }
 
