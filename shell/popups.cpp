@@ -1,5 +1,7 @@
 #include "shell/popups.h"
 
+#include "shell/popupframes.h"
+
 #include "shell/fade.h"
 #include "shell/fonts.h"
 #include "shell/images.h"
@@ -45,59 +47,19 @@ const ButtonLook buttonlooks[16] = {
 // The slider knob and arrows of the options popup: they report a held button.
 bool sliderimage(int image) { return image >= 5 && image <= 7; }
 
-// A click or a fresh press of Escape closes a popup whose own screen is not built yet.
-void closeonclick() {
-    if (mhit1 == 1 || (keyesc == 1 && esccooldown == 30)) {
-        mhit1 = 0;
-        keyesc = 0;
-        popupdir = 2;
-    }
-}
-
-// Placeholder until the quit confirmation arrives: openpopup saved the work, so it quits.
-void quitframe() { quitgame = 1; }
-// Placeholder until the options popup arrives: a click closes it.
-void optionsframe() { closeonclick(); }
-// Placeholder until the help popups arrive: a click closes the text page.
-void textpageframe() { closeonclick(); }
-// Placeholder until the help popups arrive: a click closes the help.
-void helpframe() { closeonclick(); }
-// Placeholder until the profile popups arrive: a click closes the player list.
-void playerlistframe() { closeonclick(); }
-// Placeholder until the profile popups arrive: a click closes the name entry.
-void nameentryframe() { closeonclick(); }
-// Placeholder until the profile popups arrive: a click closes the delete question.
-void deleteplayerframe() { closeonclick(); }
-// Placeholder until the confirmation popups arrive: a click closes resume or new game.
-void resumeframe() { closeonclick(); }
-// Placeholder until the highscore popup arrives: a click closes it.
-void highscoresframe() { closeonclick(); }
-// Placeholder until the in-game menu arrives: a click closes it and play goes on.
-void gamemenuframe() { closeonclick(); }
-// Placeholder until the profile popups arrive: a click closes the name-exists message.
-void nameexistsframe() { closeonclick(); }
-// Placeholder until the confirmation popups arrive: a click closes the restart question.
-void restartframe() { closeonclick(); }
-// Placeholder until the confirmation popups arrive: a click closes the new-game question.
-void newgameframe() { closeonclick(); }
-// Placeholder until the message popups arrive: a click closes the no-sound message.
-void nosoundframe() { closeonclick(); }
-// Placeholder until the card-back popup arrives: a click closes it.
-void cardbackframe() { closeonclick(); }
-
 struct PopupFrame {
     int id;
     void (*frame)();
 };
 const PopupFrame popupframes[] = {
-    {POPUP_QUIT, quitframe},           {POPUP_OPTIONS, optionsframe},
-    {POPUP_TEXTPAGE, textpageframe},   {POPUP_HELP, helpframe},
-    {POPUP_PLAYERLIST, playerlistframe}, {POPUP_NAMEENTRY, nameentryframe},
-    {POPUP_DELETEPLAYER, deleteplayerframe}, {POPUP_RESUME, resumeframe},
-    {POPUP_HIGHSCORES, highscoresframe}, {POPUP_GAMEMENU, gamemenuframe},
-    {POPUP_NAMEEXISTS, nameexistsframe}, {POPUP_RESTART, restartframe},
-    {POPUP_NEWGAME, newgameframe},     {POPUP_NOSOUND, nosoundframe},
-    {POPUP_CARDBACK, cardbackframe},
+    {POPUP_QUIT, popup_quitconfirm},     {POPUP_OPTIONS, popup_options},
+    {POPUP_TEXTPAGE, popup_textpage},    {POPUP_HELP, showhelp},
+    {POPUP_PLAYERLIST, popup_players},   {POPUP_NAMEENTRY, popup_entername},
+    {POPUP_DELETEPLAYER, popup_deleteplayer}, {POPUP_RESUME, popup_resumegame},
+    {POPUP_HIGHSCORES, popup_highscores}, {POPUP_GAMEMENU, popup_gamemenu},
+    {POPUP_NAMEEXISTS, popup_nameexists}, {POPUP_RESTART, popup_restartconfirm},
+    {POPUP_NEWGAME, popup_newgameconfirm}, {POPUP_NOSOUND, popup_info440},
+    {POPUP_CARDBACK, popup_choice444},
 };
 
 void drawdimming() {
@@ -116,6 +78,14 @@ void drawlabel(const std::string& label, float x, float y, int image) {
 }
 
 }  // namespace
+
+void closeonclick() {
+    if (mhit1 == 1 || (keyesc == 1 && esccooldown == 30)) {
+        mhit1 = 0;
+        keyesc = 0;
+        popupdir = 2;
+    }
+}
 
 void loadpopupimages() {
     blackimg = loadimagechecked("data\\ui\\black.png");

@@ -49,6 +49,9 @@ constexpr int BUTTON_HOVER = 2;
 constexpr int BUTTON_CLICKED = 3;
 constexpr int BUTTON_HELD = 4;
 
+// A click or a fresh press of Escape closes the open popup (popups not built yet).
+void closeonclick();
+
 // Draws a button centred at (x, y) and gives its result. Only a button on the input layer
 // reacts, and the first that sees the click takes it; layers 0 and -1 never react.
 int button(float x, float y, int image, int layer, const std::string& label);

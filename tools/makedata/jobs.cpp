@@ -10,7 +10,8 @@ namespace makedata {
 
 std::vector<Job> alljobs() {
     std::vector<Job> all;
-    for (auto group : {musicjobs, bgjobs, soundjobs, tableaujobs, uijobs, gamejobs, effectsjobs, fontjobs, signjobs, handwrittenjobs}) {
+    for (auto group : {musicjobs, bgjobs, soundjobs, tableaujobs, uijobs, gamejobs, effectsjobs, fontjobs, signjobs, chapterjobs1to4,
+                        chapterjobs5to10, handwrittenjobs}) {
         std::vector<Job> jobs = group();
         all.insert(all.end(), jobs.begin(), jobs.end());
     }

@@ -19,5 +19,7 @@ std::vector<Job> tableaujobs();  // tableau/: every card and the card-side creat
 std::vector<Job> effectsjobs();  // effects/: particle pictures
 std::vector<Job> fontjobs();  // texts/: the six image fonts
 std::vector<Job> signjobs();  // texts/: word pictures, point numerals, the buy button
+std::vector<Job> chapterjobs1to4();   // story/1-home, story/1 .. story/4: the scenes' pictures
+std::vector<Job> chapterjobs5to10();  // story/5 .. story/10
 
 }  // namespace makedata

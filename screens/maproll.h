@@ -1,0 +1,16 @@
+// The map roll: the rolled-up map that flies in, unrolls to show the road travelled, and
+// rolls up again; on the adventure map and in the story.
+#pragma once
+
+extern int maprollx, maprolly;  // the roll's centre on the screen
+extern int maprollopen;         // 0 closed; 1..60 flying in, 60 while open
+extern int maprollunroll, maprollangle, maprollhalf, maprollclose;
+extern float maprollstartscale;
+extern int maprollpaperx, maprollpapery, maprollpapertime;
+extern int maprollarrowtime, maprollarrowlevel, maprollhordetime, maprollhordepoint;
+
+void loadmaprollstuff();
+void deletemaprollstuff();
+void openmaproll(int x, int y);
+// One frame of the roll; sets the input layer to 2 on every call.
+void drawmaproll();
