@@ -99,16 +99,19 @@ std::string checkcounts(const LevelWords& w, int level) {
     return "";
 }
 
+// An empty slot's other fields are never checked, so they are not taken from the file.
 void storelevel(int p, const LevelWords& w) {
     for (int slot = 1; slot <= FILESLOTS; ++slot) {
-        cardkind(p, slot) = field(w, slot, FIELD_KIND);
-        cardparam(p, slot) = field(w, slot, FIELD_PARAM);
-        cardx(p, slot) = field(w, slot, FIELD_X) * 2;
-        cardy(p, slot) = field(w, slot, FIELD_Y) * 2;
-        cardturns(p, slot) = field(w, slot, FIELD_TURNS);
-        cardcolumn(p, slot) = field(w, slot, FIELD_COLUMN);
-        carddepth(p, slot) = field(w, slot, FIELD_DEPTH);
-        cardgroup(p, slot) = field(w, slot, FIELD_GROUP);
+        bool placed = field(w, slot, FIELD_KIND) != KIND_NONE;
+        auto value = [&](int f) { return placed ? field(w, slot, f) : 0; };
+        cardkind(p, slot) = value(FIELD_KIND);
+        cardparam(p, slot) = value(FIELD_PARAM);
+        cardx(p, slot) = value(FIELD_X) * 2;
+        cardy(p, slot) = value(FIELD_Y) * 2;
+        cardturns(p, slot) = value(FIELD_TURNS);
+        cardcolumn(p, slot) = value(FIELD_COLUMN);
+        carddepth(p, slot) = value(FIELD_DEPTH);
+        cardgroup(p, slot) = value(FIELD_GROUP);
         cardshown(p, slot) = 0;
         cardfree(p, slot) = 0;
     }

@@ -161,10 +161,10 @@ void capsule(Mask& m, Point a, Point b, float r, float opacity) {
         float xa = a.x + t0 * dx, xb = a.x + t1 * dx;
         int xstart = std::max(m.x, static_cast<int>(std::floor(std::min(xa, xb) - reach)));
         int xend = std::min(m.x + m.w, static_cast<int>(std::ceil(std::max(xa, xb) + reach)));
-        float* row = &m.cov[static_cast<size_t>(y - m.y) * m.w - m.x];
+        float* row = m.cov.data() + static_cast<size_t>(y - m.y) * m.w;
         for (int x = xstart; x < xend; ++x) {
             float c = clamp01(r + 0.5f - distsegment({x + 0.5f, yc}, a, b)) * opacity;
-            row[x] = std::max(row[x], c);
+            row[x - m.x] = std::max(row[x - m.x], c);
         }
     }
 }
