@@ -60,4 +60,8 @@ void resetdrawstate() {
 float clamplow(float x) { return x >= 0 ? x : 0; }
 float clamphigh(float x) { return x > 1 ? 1 : x; }
 
-void debugvar(const std::string&, const std::string&) {}
+std::vector<std::string> debuglog;
+
+void debugvar(const std::string& kind, const std::string& text) {
+    if (debuglog.size() < 200) debuglog.push_back(kind + ": " + text);
+}

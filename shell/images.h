@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/platform.h"
 
@@ -20,5 +21,7 @@ void setdrawstate(float rotation, float scalex, float scaley, int blend, float a
 void resetdrawstate();
 float clamplow(float x);
 float clamphigh(float x);
-// The diagnostic hook for failed loads and draws of absent pictures: it does nothing.
+// The diagnostic hook for failed loads ("i" a picture, "s" a sound) and draws of absent
+// pictures: the game shows nothing, but keeps the first few for the tests to read.
 void debugvar(const std::string& kind, const std::string& text);
+extern std::vector<std::string> debuglog;  // "kind: text", at most 200
