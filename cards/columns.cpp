@@ -86,6 +86,8 @@ TImage faceside(int p, int slot) {
 int hoveredcard() {
     int p = prow();
     if (stabletimer[p] != 20 || flytimer[p] != 0 || inputon != 1 || gamestate == 3 || popupfade != 0) return 0;
+    // A card taken now would land under the extra on its way.
+    if (extraflying()) return 0;
     if (boardcovered(mx, my)) return 0;
     for (int slot = SLOTS; slot >= 1; --slot) {
         if (!present(p, slot) || cardfree(p, slot) != 1 || !facing(p, slot)) continue;
@@ -110,7 +112,10 @@ void takeplant(int p, int slot, int) {
     int x = centrex(p, slot), y = centrey(p, slot);
     addpoints(10, x, y, 2);
     cardkind(p, slot) = KIND_NONE;
-    plantearn[std::clamp(cardparam(p, slot), 1, 8)] = 1;
+    // Owned at once: the earn animation only shows it, and leaving the level must not lose it.
+    int plant = std::clamp(cardparam(p, slot), 1, 8);
+    plantowned(p, plant) = 1;
+    plantearn[plant] = 1;
     takecount += 1;
     columncount(p, cardcolumn(p, slot)) -= 1;
     playsound(29, x);
@@ -144,7 +149,7 @@ void takecash(int p, int slot, int action) {
 void revealgroup(int p, int group) {
     const RevealBurst& b = revealbursts[group];
     for (int slot = 1; slot <= SLOTS; ++slot) {
-        if (cardgroup(p, slot) != group) continue;
+        if (cardkind(p, slot) <= 0 || cardgroup(p, slot) != group) continue;
         cardflip(p, slot) = 60 - 2 * carddepth(p, slot);
         cardturns(p, slot) = 1;
         for (int i = 0; i < 5; ++i) {

@@ -83,12 +83,6 @@ void drawlevelcaption() {
     drawtext("- " + menuline(14, 2) + " " + FormatInt(curlevel) + " -", x, f(bary - 13), 3, 2);
 }
 
-bool extraflying() {
-    for (int k = 1; k <= 10; ++k)
-        if (itemfly[k] > 0 || plantfly[k] > 0) return true;
-    return false;
-}
-
 void drawmenubutton() {
     int layer = gamemenulocked() || popupfade > 0 ? -1 : 1;
     if (button(f(centerx + 80), f(bary - 15), menubutton, layer, gameline(3, 3)) == BUTTON_CLICKED)
@@ -111,7 +105,9 @@ void drawgiveupbutton() {
 int combotarget(int best) { return std::min(TruncateToInt((best - 4) * 280 * 0.125f), combofull); }
 
 bool gamemenulocked() {
-    return resulttimer > 0 || gamestate == 3 || flytimer[prow()] > 0 || flyingcard != 0 || extraflying();
+    // Neither a flight nor an item's action is saved, so leaving now would lose it.
+    return resulttimer > 0 || gamestate == 3 || flytimer[prow()] > 0 || flyingcard != 0 || extraflying() ||
+           itemactionrunning();
 }
 
 void loadhudimages() {

@@ -14,5 +14,6 @@ void drawcombometer();
 void drawscorepanel();
 // The width the combo fill grows toward for a best run of takes.
 int combotarget(int best);
-// The in-game menu cannot be opened: play has ended, a card or an extra is on its way.
+// The in-game menu cannot be opened: play has ended, a card or an extra is on its way, or
+// an item acts.
 bool gamemenulocked();

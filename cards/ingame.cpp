@@ -145,6 +145,8 @@ void instgame() {
     paused = -1;
     resumeflag[p] = 0;
     resulttimer = 0;
+    itemearnanim = 0;
+    resultbuttons = 0;
     if (shophint[p] > 0) shophint[p] = 100;
     musicvolume = 0;
     playgametrack(selectedlevel % 2 + 1);

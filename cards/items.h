@@ -11,6 +11,16 @@ extern Table<int, 11> plantearn;          // plants 1..8: frames of the earn ani
 extern int extraflyx, extraflyy;
 extern int plantready, itemready;  // an extra can still be used
 
+// A plant or an item is on its way to the stable.
+bool extraflying();
+// An extra may start: nothing flies, the stable is idle and no stock draw waits.
+bool extrasidle();
+bool itemactionrunning();
+// Item id 1..10 reaches the stable: its stable code, its action and its sound panned at x.
+void arriveitem(int id, int pan);
+// Locked cards still on the board turn face up: one lock group, or every group with its particles.
+void revealcards(int p, int group, bool everygroup);
+
 void drawitemslots();
 void drawplantbar();
 void runsuddenstrike();

@@ -3,6 +3,7 @@
 #include "cards/cardstate.h"
 #include "cards/columns.h"
 #include "cards/ingame.h"
+#include "cards/items.h"
 #include "cards/leveltables.h"
 #include "cards/playstep.h"
 #include "cards/scoring.h"
@@ -88,7 +89,7 @@ int drawpile() {
     bool over = overtopcard(x);
     // Once play has ended a draw would still close a run and change the result.
     if (stabletimer[p] == 20 && over && inputon == 1 && popupfade == 0 && gamestate != 3 && !tutorialholdsstock() &&
-        !boardcovered(mx, my)) {
+        !boardcovered(mx, my) && !extraflying()) {
         if (takecount < 6) drawimagechecked(cardglowimg, static_cast<float>(x - 2), static_cast<float>(stablerowy - 2));
         if (mhit1 == 1 && playactive == 1) {
             mhit1 = 0;

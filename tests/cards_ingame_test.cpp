@@ -254,7 +254,7 @@ TEST_F(InGameScreen, EscapeOpensTheMenuAndTheGameWaitsBehindIt) {
     EXPECT_EQ(gameframe, stood) << "the start sign and the input gate wait under a popup";
     EXPECT_EQ(uilayer, 2);
     EXPECT_GT(dealframe, dealt) << "the deal itself goes on";
-    game->click(centerx, centery);
+    game->click(centerx + 82, centery + 100);  // resume
     game->frames(20);
     EXPECT_EQ(popupid, 0);
     EXPECT_GT(gameframe, stood);

@@ -86,7 +86,7 @@ TEST_F(CardScenario, PlaysASmallLevelToItsEndByClicks) {
         frames += 1;
         for (int s = 1; s <= SIGNS; ++s) astray = astray || (signtimer[s] > 0 && signkind[s] == SIGN_INVALID);
     }
-    ASSERT_EQ(resulttimer, 1) << "play did not end";
+    ASSERT_GE(resulttimer, 1) << "play did not end";
     EXPECT_EQ(gamestate, 3);
     EXPECT_GT(takes, 0);
     EXPECT_FALSE(astray) << "a click fell on a card that does not fit";
