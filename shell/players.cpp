@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "cards/cardstate.h"
+#include "cards/columns.h"
 #include "cards/scoring.h"
 #include "platform/platform.h"
 #include "shell/settings.h"
@@ -128,11 +129,18 @@ void loadplayers(int mode) {
 void saveplayer(int player) {
     if (!validplayer(player)) return;
     if (screen == 12 && gamestate == 2 && player == curplayer) {
+        // A card in flight is saved where it lands: its column already counts it gone.
+        if (flyingslot() > 0) landflight();
         resumeflag[player] = 1;
         adloadpoints[player] = score;
         PrintLine("save");
         PrintLine("save adloadpoints[i]: " + FormatInt(score));
     }
+    saveprofile(player);
+}
+
+void saveprofile(int player) {
+    if (!validplayer(player)) return;
     TStream s = OpenForWriting(playerfile(player));
     if (!s) {
         PrintLine("Player file cannot be written: " + playerfile(player));

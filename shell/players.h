@@ -24,6 +24,8 @@ std::string playerfile(int player);
 // mode 9999 resets and writes all fifteen files first; then all are read.
 void loadplayers(int mode);
 void saveplayer(int player);
+// Writes the profile as it stands, without marking a running level for resuming.
+void saveprofile(int player);
 void resetplayer(int player);
 // Starts the profile over but keeps its name and identity; writes nothing.
 void newgame(int player);

@@ -1,10 +1,21 @@
 // The frame functions of the popups, one per popup id; drawpopup calls the open one each frame.
 #pragma once
 
+#include <string>
+
+#include "shell/tables.h"
+
 extern int helppage;        // 1..6, the page the help popup shows
 extern int newgamestarted;  // 1 once a game was started or resumed
 extern int newplayerentry;  // 1 while the first profile's name is entered from the main menu
 extern int nameclash;       // 1 when the typed name belongs to another profile
+extern int prevplayer;      // the profile to return to when a new name is cancelled
+extern int namelength;      // characters typed into the name being entered, 0..15
+
+extern int cardbackhover;  // frames the pointer has rested on an unlocked card back
+// The highscore table, entries 1..10 (level -1: empty).
+extern Table<std::string, 11> hsname;
+extern Table<int, 11> hslevel, hsscore;
 
 // Help pages, confirmations, the in-game menu and the messages (popupmenus.cpp).
 void popup_quitconfirm();
@@ -20,9 +31,20 @@ void popup_info440();
 void popup_options();
 void popup_choice444();
 void popup_highscores();
+// The named profiles by highest level reached, ties by profile number; the first ten.
+void buildhighscores();
 
 // The profile popups (popupprofiles.cpp).
 void popup_players();
 void popup_entername();
 void popup_deleteplayer();
 void popup_nameexists();
+// 1 when the typed name may be taken; 0 when another profile has it (the name-exists
+// popup is then open).
+int confirmname();
+// Makes the first free profile of 1..12 current with an empty name, ready for the name
+// entry; the one before it is kept to return to. 0 when every one is taken.
+int beginnewprofile();
+// Drops the profile being named and returns to the one before it (none for the first
+// profile); the caller decides which popup follows.
+void dropnewprofile();

@@ -79,14 +79,6 @@ void drawlabel(const std::string& label, float x, float y, int image) {
 
 }  // namespace
 
-void closeonclick() {
-    if (mhit1 == 1 || (keyesc == 1 && esccooldown == 30)) {
-        mhit1 = 0;
-        keyesc = 0;
-        popupdir = 2;
-    }
-}
-
 void loadpopupimages() {
     blackimg = loadimagechecked("data\\ui\\black.png");
     popupmediumimg = loadimagechecked("data\\ui\\popupmedium.png");
@@ -95,9 +87,12 @@ void loadpopupimages() {
 }
 
 void openpopup(int id) {
+    // A half-made profile must not outlive the name entry that the quit question replaces.
+    bool naming = popupid == POPUP_NAMEENTRY || popupid == POPUP_NAMEEXISTS;
+    if (id == POPUP_QUIT && naming && popupfade > 0 && popupdir == 1) dropnewprofile();
     keyenter = 0;
     FlushKeyboard();
-    // The player list sorts the profiles by total score when the profile popups arrive.
+    if (id == POPUP_PLAYERLIST) sortplayers();
     if (id == POPUP_QUIT) {
         if (screen > 0 && curplayer >= 0) saveplayer(curplayer);
         savesettings(0);

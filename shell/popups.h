@@ -33,7 +33,6 @@ extern int musicdrag, sounddrag;  // the sliders of the options popup being drag
 
 extern TImage blackimg, popupmediumimg, headlinesmallimg;
 extern Table<TImage, 16> buttonimg;  // 1..15
-
 // The resident pictures of the layer and the buttons, loaded once at start.
 void loadpopupimages();
 
@@ -48,9 +47,6 @@ constexpr int BUTTON_IDLE = 0;
 constexpr int BUTTON_HOVER = 2;
 constexpr int BUTTON_CLICKED = 3;
 constexpr int BUTTON_HELD = 4;
-
-// A click or a fresh press of Escape closes the open popup (popups not built yet).
-void closeonclick();
 
 // Draws a button centred at (x, y) and gives its result. Only a button on the input layer
 // reacts, and the first that sees the click takes it; layers 0 and -1 never react.
