@@ -259,3 +259,56 @@ TEST(DataUi, BarPlantsHaveASolidBodyAndClearSides) {
             for (int x : {0, 1, 38, 39}) EXPECT_LT(alpha(px, x, y), 128) << path << " at " << x << "," << y;
     }
 }
+
+namespace {
+
+// The strongest alpha in a box of the picture (x0..x1, y0..y1 inclusive).
+int maxalpha(const plat::Pixels& px, int x0, int y0, int x1, int y1) {
+    int worst = 0;
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x) worst = std::max(worst, alpha(px, x, y));
+    return worst;
+}
+
+// Medal pixels: the felt and the frame are dark, gold, silver and bronze all have a strong red.
+int medalpixels(const plat::Pixels& px, int x0, int y0, int x1, int y1) {
+    int n = 0;
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x) n += px.rgba[(static_cast<size_t>(y) * px.w + x) * 4] > 150;
+    return n;
+}
+
+}  // namespace
+
+// Help page 1 draws the arrows centred 80 px below its text rows, whose glyphs reach the
+// picture's row 49; the arrows start on the 3 and the 5 and end on the stable 4, and leave
+// the 9 between them uncovered.
+TEST(DataUi, HelpArrowsRunBelowTheTextToTheStableCard) {
+    plat::Pixels px = load("ui/tableauhelplines.png");
+    ASSERT_EQ(px.w, 440);
+    ASSERT_EQ(px.h, 160);
+    EXPECT_LE(maxalpha(px, 0, 0, 439, 51), 8) << "over the text rows";
+    EXPECT_LE(maxalpha(px, 72, 72, 126, 159), 8) << "over the 9";
+    struct Spot {
+        const char* what;
+        int x0, y0, x1, y1;
+    };
+    const Spot ends[] = {{"from the 3", 10, 95, 28, 115}, {"from the 5", 170, 95, 188, 115},
+                         {"onto the 4, left", 392, 80, 420, 110}, {"onto the 4, right", 420, 80, 439, 110}};
+    for (const Spot& s : ends) EXPECT_EQ(maxalpha(px, s.x0, s.y0, s.x1, s.y1), 255) << s.what;
+}
+
+// The highscore popup centres the rank digits 22 px into the table and starts the names at
+// 62, on rows 35 px apart whose glyphs span rows 22..30: the medals of ranks 1..3 belong in
+// the gap, not under the digit.
+TEST(DataUi, ScoreMedalsSitBesideTheRankDigits) {
+    plat::Pixels px = load("ui/scores2.png");
+    ASSERT_EQ(px.w, 430);
+    ASSERT_EQ(px.h, 300);
+    for (int row = 0; row < 8; ++row) {
+        int y = 22 + 35 * row;
+        EXPECT_EQ(medalpixels(px, 14, y - 2, 30, y + 10), 0) << "under rank " << row + 1;
+        EXPECT_EQ(medalpixels(px, 58, y - 2, 80, y + 10), 0) << "under name " << row + 1;
+        EXPECT_EQ(medalpixels(px, 34, y, 54, y + 8) > 50, row < 3) << "beside rank " << row + 1;
+    }
+}

@@ -148,7 +148,9 @@ Canvas rope() {
 }
 
 Canvas scores2() {
-    // Eight rows 35 px apart from y 22 (the text's line), columns from x 19 to 414.
+    // Eight rows 35 px apart from y 22 (the text's line), columns from x 19 to 414. The rank
+    // digit is centred at x 22 and the name starts at x 62: the medals of the first three
+    // ranks sit in the gap between, level with the digits.
     Canvas c(430, 300);
     board(c, 2.0f, 2.0f, 426.0f, 294.0f, 9.0f, 16.0f, true, 0x2f5a52, 0.0f);
     for (int i = 0; i < 8; ++i) {
@@ -156,10 +158,10 @@ Canvas scores2() {
         if (i % 2 == 0) fill(c, roundrect(16.0f, y, 398.0f, 30.0f, 6.0f), rgb(0xffffff, 0.06f));
     }
     for (int i = 0; i < 3; ++i) {
-        float y = 14.0f + 35.0f * i;
+        float y = 26.0f + 35.0f * i;
         static const uint32_t medals[] = {0xf4c24f, 0xc8ccd4, 0xd08a4a};
-        fill(c, circle(30.0f, y + 15.0f, 7.5f), ink);
-        fill(c, circle(30.0f, y + 15.0f, 6.5f), radialgradient({28, y + 13}, 8.0f, lighter(rgb(medals[i]), 0.5f), rgb(medals[i])));
+        fill(c, circle(44.0f, y, 7.5f), ink);
+        fill(c, circle(44.0f, y, 6.5f), radialgradient({42, y - 2}, 8.0f, lighter(rgb(medals[i]), 0.5f), rgb(medals[i])));
     }
     return c;
 }
@@ -326,27 +328,34 @@ Canvas loadover() {
     return c;
 }
 
-// Arrows over help page 1's mini table: from the playable 3 and 5 to the stable 4.
+// Arrows over help page 1's mini table: from the playable 3 and 5 to the stable 4. In this
+// picture the 3's face is centred at (19, 131), the 5's at (179, 131), the 4's at (419, 123);
+// the tops of the columns lie at y 70, the stock's and the stable's at 80. The page's text
+// runs down to y 49, so both arrows rise off their card and run in the band between: the 3's
+// above, the 5's nested under it; both heads land between the 4's two corner indices.
 Canvas helplines() {
     Canvas c(440, 160);
     Canvas p(440, 160);
     struct Arrow {
-        Point from, c1, c2, to;
+        Point from;
+        Point seg[3][3];  // three cubic pieces: rise, run, drop; each c1, c2, end
     };
     const Arrow arrows[] = {
-        {{19, 112}, {40, 10}, {340, -10}, {414, 98}},
-        {{179, 112}, {200, 40}, {350, 30}, {410, 100}},
+        {{19, 106}, {{{19, 76}, {34, 58}, {70, 58}}, {{170, 57}, {300, 57}, {384, 59}}, {{414, 59}, {427, 66}, {427, 88}}}},
+        {{179, 106}, {{{179, 84}, {190, 70}, {222, 70}}, {{300, 70}, {360, 70}, {384, 72}}, {{398, 72}, {410, 77}, {410, 88}}}},
     };
     for (const Arrow& a : arrows) {
-        Path curve = Path().moveto(a.from.x, a.from.y).cubicto(a.c1.x, a.c1.y, a.c2.x, a.c2.y, a.to.x, a.to.y);
+        Path curve = Path().moveto(a.from.x, a.from.y);
+        for (const auto& s : a.seg) curve.cubicto(s[0].x, s[0].y, s[1].x, s[1].y, s[2].x, s[2].y);
         stroke(p, curve, 6.0f, ink);
         stroke(p, curve, 3.5f, rgb(0xfff2c0));
-        // Head along the curve's last direction.
-        float dx = a.to.x - a.c2.x, dy = a.to.y - a.c2.y, len = std::sqrt(dx * dx + dy * dy);
+        // Head along the last piece's direction.
+        Point to = a.seg[2][2], c2 = a.seg[2][1];
+        float dx = to.x - c2.x, dy = to.y - c2.y, len = std::sqrt(dx * dx + dy * dy);
         dx /= len;
         dy /= len;
-        Point tip{a.to.x + dx * 12.0f, a.to.y + dy * 12.0f};
-        Path head = polygon({tip, {a.to.x - dy * 9.0f, a.to.y + dx * 9.0f}, {a.to.x + dy * 9.0f, a.to.y - dx * 9.0f}});
+        Point tip{to.x + dx * 11.0f, to.y + dy * 11.0f};
+        Path head = polygon({tip, {to.x - dy * 7.5f, to.y + dx * 7.5f}, {to.x + dy * 7.5f, to.y - dx * 7.5f}});
         stroke(p, head, 3.0f, ink);
         fill(p, head, rgb(0xfff2c0));
         fill(p, circle(a.from.x, a.from.y, 5.0f), ink);
