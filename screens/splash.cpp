@@ -1,12 +1,94 @@
 #include "screens/splash.h"
 
+#include <algorithm>
+
+#include "screens/loadscreen.h"
 #include "shell/fade.h"
+#include "shell/images.h"
 #include "shell/startup.h"
 
-// Placeholder until the splash pages arrive: only enters the screen.
-void instintro(int) {
+Table<std::string, INTROPAGES + 1> introfile;
+Table<int, INTROPAGES + 1> introtime, introskip;
+Table<TImage, INTROPAGES + 1> introimg;
+int intropagecount = 0, intropage = 0, introtimer = 0;
+
+namespace {
+
+constexpr int configlines = 29;
+const char* const configpath = "data\\/branding/splashconfig.txt";
+const char* const brandingfolder = "data\\branding\\";
+
+void setfield(int page, const std::string& key, const std::string& value) {
+    // Pages past the tables' room are read and dropped.
+    if (page > INTROPAGES) return;
+    if (key == "file") introfile[page] = value;
+    if (key == "time") introtime[page] = ParseInt(value);
+    if (key == "skip") introskip[page] = value == "true" ? 1 : 0;
+}
+
+bool pagewanted(int page) {
+    // A page whose time never comes would never end unless skipped: it ends at once.
+    bool timeup = introtimer == introtime[page] || (introtime[page] < 1 && introtimer >= 1);
+    bool skipped = introskip[page] == 1 && (mhit1 == 1 || IsKeyHeld(27) || IsKeyHeld(13) || IsKeyHeld(32));
+    return fadestate != 2 && (timeup || skipped);
+}
+
+}  // namespace
+
+bool plainbrandingname(const std::string& name) {
+    if (name.empty() || name == "." || name == "..") return false;
+    return name.find_first_of("/\\:") == std::string::npos;
+}
+
+void readintrosettingsfrom(const std::string& path) {
+    int page = 1;
+    TStream in = OpenForReading(path);
+    // No configuration: no pages, and the load screen follows at once.
+    if (!in) page = 0;
+    for (int n = 0; in && IsStreamAtEnd(in) == 0 && n < configlines; ++n) {
+        std::string line = ReadLine(in);
+        std::string key = GetLeftChars(line, 4);
+        if (key == ";---") page += 1;
+        else setfield(page, key, GetSubstring(line, 6, -1));
+    }
+    if (in) CloseStream(in);
+    intropagecount = 0;
+    for (int j = 1; j <= std::min(page, INTROPAGES); ++j)
+        if (introfile[j] != "none") intropagecount += 1;
+}
+
+void readintrosettings() { readintrosettingsfrom(configpath); }
+
+void instintro(int page) {
+    readintrosettings();
+    HideMousePointer();
+    if (page < 1 || page > intropagecount) {
+        instload();
+        return;
+    }
+    if (page == 1) {
+        for (int j = 1; j <= intropagecount; ++j) {
+            std::string path = brandingfolder + introfile[j];
+            introimg[j] = plainbrandingname(introfile[j]) ? LoadImageFile(path, -1) : nullptr;
+            if (!introimg[j]) debugvar("i", path);
+        }
+    }
     screen = -2;
+    intropage = page;
+    introtimer = 0;
     fadein();
 }
-// Placeholder until the splash pages arrive.
-void showintro() {}
+
+void showintro() {
+    introtimer += 1;
+    if (pagewanted(intropage)) {
+        if (intropage < intropagecount) goscreen(-2, intropage + 1);
+        else goscreen(-1, 0);
+    }
+    if (keyf3 == 1) debugflag = 1;
+    drawimagechecked(introimg[intropage], static_cast<float>(centerx), static_cast<float>(centery));
+}
+
+void deleteintrostuff_dynamic() {
+    for (int j = 1; j <= INTROPAGES; ++j) introimg[j].reset();
+}

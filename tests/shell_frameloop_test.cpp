@@ -28,6 +28,10 @@ TEST(FrameLoop, StartsHeadlessAndRunsAtFiftyFramesASecond) {
 
 TEST(FrameLoop, HeldEscapeActsOnceAndThenEveryThirtyFrames) {
     Harness game;
+    // The load screen, where Escape changes nothing (it would skip a splash page).
+    goscreen(-1, 0);
+    // Held only once the switch is over: a screen's set-up flushes the keyboard.
+    ASSERT_TRUE(game.framesuntil([] { return screen == -1 && fadestate == 1; }, 200));
     game.hold(27);
     std::vector<int> acted;
     for (int frame = 1; frame <= 100; ++frame) {
