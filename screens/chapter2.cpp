@@ -1,6 +1,244 @@
-#include "screens/chapters.h"
+// Chapter 2: clear the two planks off the iron and throw it at the crow on the standing plank.
+#include <algorithm>
+#include <cstdlib>
+#include <string>
 
-// Placeholder until chapter 2 arrives.
-void preparescene2() {}
-void loadscene2() {}
-void storyscene2() {}
+#include "screens/chapters.h"
+#include "screens/story.h"
+#include "shell/effects.h"
+#include "shell/images.h"
+#include "shell/sound.h"
+#include "shell/startup.h"
+
+int ch2plank2 = 0, ch2plank1 = 0, ch2iron = 0, ch2mower = 0, ch2fall = 0, ch2crowgone = 0, ch2door = 0,
+    ch2wobble = 0, ch2bob = 0, ch2crowflap = 0, ch2rise = 0;
+
+namespace {
+
+// ch2iron: 0 lying under the planks, 1 carried, 2 thrown (gone for good).
+constexpr int IRON_LYING = 0, IRON_CARRIED = 1, IRON_THROWN = 2;
+
+float fl(int v) { return static_cast<float>(v); }
+
+int scrolltime() { return storyscrolltime(280, 300, 350); }
+
+// Objects react only once the picture has slid into place.
+bool reacting() { return storyframe > scrolltime(); }
+
+bool clicked() { return mhit1 == 1; }
+
+void drawglow(int object, int variant, float x, float y, float alpha) {
+    SetAlpha(alpha);
+    drawimagechecked(storyimg(object, variant), x, y);
+    SetAlpha(1);
+}
+
+void iron() {
+    if (ch2iron != IRON_LYING) return;
+    float x = 1295.0f + fl(storyscroll), y = 620.0f;
+    drawimagechecked(storyimg(1, 1), x, y);
+    if (!reacting() || ch2plank1 <= 19 || ch2plank2 <= 19 || !storybox(x, y, 49.0f, 36.0f)) return;
+    drawimagechecked(storyimg(1, 2), x, y);
+    if (!clicked()) return;
+    showcaption(mx, my, 7, 200);
+    PlayS_story(32, mx);
+    ch2iron = IRON_CARRIED;
+}
+
+struct Plank {
+    int* counter;
+    int object;
+    float hw, hh;
+    int sound;
+};
+
+void plank(const Plank& k, bool ready) {
+    int& c = *k.counter;
+    if (c > 0 && c < 20) c += 1;
+    float x = 1295.0f + fl(storyscroll), y = 620.0f, alpha = 1.0f - 0.05f * fl(c);
+    drawglow(k.object, 1, x, y, alpha);
+    if (!reacting() || !ready || c != 0 || !storybox(x, y, k.hw, k.hh)) return;
+    drawimagechecked(storyimg(k.object, 2), x, y);
+    if (!clicked()) return;
+    PlayS_story(k.sound, mx);
+    c = 1;
+    storyclickdone = 1;
+}
+
+float mowerswing(int m) { return SinDeg(fl(m) * 0.005f * 90.0f); }
+
+void mower() {
+    float v = mowerswing(ch2mower);
+    float x = fl(TruncateToInt(1450.0f + fl(storyscroll) + 200.0f * v));
+    float y = fl(TruncateToInt(410.0f + 200.0f * v));
+    if (ch2mower > 0 && ch2mower < 200) ch2mower += 1;
+    float scale = 0.7f + 0.3f * mowerswing(ch2mower);
+    SetScale(scale, scale);
+    drawimagechecked(storyimg(4, 1), x, y);
+    if (reacting() && ch2mower == 0 && ch2fall == 0 && storybox(x, y, 70.0f, 85.0f)) {
+        drawimagechecked(storyimg(4, 2), x, y);
+        if (clicked()) {
+            ch2mower = 1;
+            showcaption(mx, my, 3, 200);
+            PlayS_story(29, mx);
+        }
+    }
+    SetScale(1, 1);
+}
+
+float plankangle() {
+    if (framecount % 300 == 0) ch2wobble = 100;
+    if (ch2wobble > 0) ch2wobble -= 1;
+    float angle = fl(ch2wobble) * 0.01f * SinDeg(3.6f * fl(100 - ch2wobble));
+    if (ch2fall <= 0) return angle;
+    if (ch2fall < 200) ch2fall += 1;
+    if (ch2fall == 200) {
+        ch2fall = 201;
+        storysolved();
+    }
+    // It comes to rest on the mower once that has rolled far enough.
+    int stop = ch2mower > 100 ? 40 : 45;
+    if (ch2fall == stop - 4 && ch2mower > 100) PlayS_story(34, 1932 + storyscroll);
+    return -2.0f * fl(std::min(ch2fall, stop));
+}
+
+void throwiron(float crowx, float y) {
+    ch2fall = 1;
+    PlayS_story(31, mx);
+    showcaption(mx, my, 6, 200);
+    ch2iron = IRON_THROWN;
+    for (int i = 0; i < 20; ++i) {
+        float vy = fl(GetRandomInt(-50, 50)) * 0.3f;
+        float vx = fl(GetRandomInt(-50, 50)) * 0.3f;
+        addeffect(crowx, y - 405.0f, 830, vx, vy);
+    }
+    ch2crowgone = 1;
+    PlayS_story(33, mx);
+}
+
+// The standing plank; gives the crow's x on its top.
+float standingplank() {
+    float x = 1932.0f + fl(storyscroll), y = 700.0f;
+    float angle = plankangle();
+    float crowx = x - 15.0f + 6.0f * angle;
+    SetRotation(angle);
+    drawimagechecked(storyimg(6, 1), x, y);
+    bool over = fl(mx) > x - 47.0f && fl(mx) < x + 47.0f && fl(my) > y - 390.0f && fl(my) < y + 10.0f;
+    if (reacting() && ch2fall == 0 && over) {
+        drawimagechecked(storyimg(6, 2), x - 5.0f, y - 5.0f);
+        if (clicked() && ch2iron == IRON_CARRIED) {
+            throwiron(crowx, y);
+        } else if (clicked()) {
+            showcaption(mx, my, 8, 200);
+            playsound(13, mx);
+        }
+    }
+    SetRotation(0);
+    return crowx;
+}
+
+void crow(float crowx) {
+    if (ch2crowgone != 0) return;
+    if (GetRandomInt(0, 100) == 1 && ch2crowflap == 0) ch2crowflap = 1;
+    if (ch2crowflap > 0) ch2crowflap += 1;
+    if (ch2crowflap > 8) ch2crowflap = 0;
+    float y = 295.0f;
+    SetScale(0.8f, 0.8f);
+    drawimagechecked(storyimg(7, ch2crowflap / 4 + 1), crowx, y);
+    int cx = TruncateToInt(crowx);
+    if (reacting() && std::abs(mx - cx) < 50 && my > 245 && my < 325) {
+        drawimagechecked(storyimg(7, 4), crowx, y);
+        if (clicked()) {
+            showcaption(mx, my, 5, 200);
+            PlayS_story(30, mx);
+        }
+    }
+    SetScale(1, 1);
+}
+
+void murkling2() {
+    float x = 1300.0f + fl(storyscroll), y = 387.0f;
+    if (framecount % 200 == 0) ch2bob = 100;
+    if (ch2bob > 0) ch2bob -= 1;
+    float b = fl(ch2bob) * 0.03f * SinDeg(3.6f * fl(100 - ch2bob));
+    drawimagechecked(storyimg(8, 1), x, y + b);
+    if (!reacting() || ch2door <= 10 || !storybox(x, y, 18.0f, 18.0f)) return;
+    drawimagechecked(storyimg(8, 2), x, y + b);
+    if (!clicked()) return;
+    showcaption(mx, my, 1, 150);
+    PlayS_story(3, mx);
+}
+
+void murkling1() {
+    if (storyat(100)) ch2rise = 1;
+    if (ch2rise <= 0) return;
+    if (ch2rise < 50) {
+        ch2rise += 1;
+        if (ch2rise == 30) PlayS_story(4, 900 + storyscroll);
+    }
+    drawimagechecked(storyimg(9, 1), 900.0f + fl(storyscroll), fl(screenh + 80 - 3 * ch2rise));
+}
+
+void door() {
+    float x = 1249.0f + fl(storyscroll), y = 302.0f;
+    if (ch2door > 0 && ch2door < 11) ch2door += 1;
+    drawimagechecked(storyimg(5, ch2door / 4 + 1), x, y);
+    bool over = fl(mx) > x && fl(mx) < x + 68.0f && fl(my) > y && fl(my) < y + 184.0f;
+    if (!reacting() || ch2door != 0 || !over) return;
+    drawimagechecked(storyimg(5, 4), x - 5.0f, y - 5.0f);
+    if (!clicked()) return;
+    ch2door = 1;
+    PlayS_story(26, centerx);
+    storyclickdone = 1;
+}
+
+}  // namespace
+
+void preparescene2() {
+    for (int* v : {&ch2plank2, &ch2plank1, &ch2iron, &ch2mower, &ch2fall, &ch2crowgone, &ch2door, &ch2wobble, &ch2bob,
+                   &ch2crowflap, &ch2rise})
+        *v = 0;
+}
+
+void loadscene2() {
+    // The standing plank turns about its foot.
+    const StoryPicture pictures[] = {
+        {1, 1, "iron.png"},           {1, 2, "iron-glow.png"},
+        {2, 1, "plank1.png"},         {2, 2, "plank1-glow.png"},
+        {3, 1, "plank2.png"},         {3, 2, "plank2-glow.png"},
+        {4, 1, "mower.png"},          {4, 2, "mower-glow.png"},
+        {6, 1, "plank.png", 56, 384}, {6, 2, "plank-glow.png", 56, 384},
+        {7, 1, "crow1.png"},          {7, 2, "crow2.png"},
+        {7, 3, "crow3.png"},          {7, 4, "crow1-glow.png"},
+        {8, 1, "murkling2.png"},      {8, 2, "murkling2-glow.png"},
+        {9, 1, "murkling1.png"},
+    };
+    const StoryPicture doors[] = {
+        {5, 1, "door1.png"}, {5, 2, "door2.png"}, {5, 3, "door3.png"}, {5, 4, "door1-glow.png"}};
+    SetAutoCenterHandle(1);
+    loadstorypictures("2", pictures);
+    SetAutoCenterHandle(0);
+    loadstorypictures("2", doors);
+    SetAutoCenterHandle(1);
+}
+
+void storyscene2() {
+    int t = scrolltime();
+    storyscrollstep(40, t);
+    drawstorybackground(fl(storyscroll));
+    storytitlepanel(t, centerx, 70);
+    storyclickdone = 0;
+    iron();
+    plank({&ch2plank1, 2, 113.0f, 24.0f, 27}, ch2plank2 > 19);
+    plank({&ch2plank2, 3, 101.0f, 50.0f, 28}, true);
+    mower();
+    float crowx = standingplank();
+    crow(crowx);
+    murkling2();
+    murkling1();
+    door();
+    if (ch2iron == IRON_CARRIED) drawimagechecked(storyimg(1, 1), fl(mx + 40), fl(my + 50));
+    storyclicknothing(t, 2);
+    drawcaption();
+    storymaproll(40);
+}

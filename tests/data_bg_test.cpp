@@ -14,100 +14,54 @@
 
 #include "platform/internal.h"
 #include "tests/datacheck.h"
-#include "tools/makedata/storysharedpath.h"
+#include "screens/maprollpath.h"
 
 namespace {
-
-// A row whose path is built at run time (numbered series).
-struct Row {
-    std::string path;
-    int width, height;
-    bool opaque = false;
-};
-
-void checkall(const std::vector<Row>& rows) {
-    for (const Row& r : rows) {
-        PictureRow row{r.path.c_str(), r.width, r.height};
-        row.opaque = r.opaque;
-        EXPECT_EQ(checkpicture(row), "") << r.path;
-    }
-}
-
-std::vector<Row> series(const std::string& prefix, int first, int last, const std::string& ext, int w, int h) {
-    std::vector<Row> rows;
-    for (int n = first; n <= last; ++n) rows.push_back({prefix + std::to_string(n) + ext, w, h});
-    return rows;
-}
-
-std::vector<Row> join(std::vector<std::vector<Row>> parts) {
-    std::vector<Row> all;
-    for (auto& p : parts) all.insert(all.end(), p.begin(), p.end());
-    return all;
-}
-
-plat::Pixels pixels(const std::string& rel) {
-    plat::Pixels px;
-    EXPECT_TRUE(plat::LoadPixels(datafolder() + "/" + rel, px)) << rel;
-    return px;
-}
-
-int alpha(const plat::Pixels& px, int x, int y) {
-    if (x < 0 || y < 0 || x >= px.w || y >= px.h) return 0;
-    return px.rgba[(static_cast<size_t>(y) * px.w + x) * 4 + 3];
-}
-
-const std::uint8_t* rgba(const plat::Pixels& px, int x, int y) { return &px.rgba[(static_cast<size_t>(y) * px.w + x) * 4]; }
-
-bool hasblack(const plat::Pixels& px) {
-    for (size_t i = 0; i + 3 < px.rgba.size(); i += 4)
-        if (px.rgba[i] == 0 && px.rgba[i + 1] == 0 && px.rgba[i + 2] == 0) return true;
-    return false;
-}
 
 // Width of the run of hit-test opaque pixels (alpha >= 128) along row y.
 int opaquewidth(const plat::Pixels& px, int y) {
     int n = 0;
-    for (int x = 0; x < px.w; ++x) n += alpha(px, x, y) >= 128;
+    for (int x = 0; x < px.w; ++x) n += pixelalpha(px, x, y) >= 128;
     return n;
 }
 
 // ---------------------------------------------------------------------------
 
 TEST(DataBackdrops, BgFolder) {
-    std::vector<Row> jpegs = join({series("bg/bg", 1, 9, ".jpg", 1366, 768),
+    std::vector<PictureCase> jpegs = joinpictures({pictureseries("bg/bg", 1, 9, ".jpg", 1366, 768),
                                    {{"bg/titlebg/skya.jpg", 1000, 768}, {"bg/titlebg/skyb.jpg", 1000, 768}}});
-    for (Row& r : jpegs) r.opaque = true;
-    checkall(jpegs);
-    checkall(join({{{"bg/titlebg/e2a.png", 1000, 768},
+    for (PictureCase& r : jpegs) r.opaque = true;
+    checkpictures(jpegs);
+    checkpictures(joinpictures({{{"bg/titlebg/e2a.png", 1000, 768},
                     {"bg/titlebg/e2b.png", 1100, 768},
                     {"bg/titlebg/e3a.png", 1000, 768},
                     {"bg/titlebg/e3b.png", 1000, 768},
                     {"bg/titlebg/e3c.png", 1000, 768}},
-                   series("bg/titlebg/l", 1, 20, ".png", 16, 20),
-                   series("bg/titlebg/c", 1, 4, ".png", 360, 140)}));
+                   pictureseries("bg/titlebg/l", 1, 20, ".png", 16, 20),
+                   pictureseries("bg/titlebg/c", 1, 4, ".png", 360, 140)}));
     // Keyed or not, a JPEG must look the same: no pure black in it.
-    for (const Row& r : jpegs) EXPECT_FALSE(hasblack(pixels(r.path))) << r.path;
+    for (const PictureCase& r : jpegs) EXPECT_FALSE(hasblackpixel(datapixels(r.path))) << r.path;
     // The window lights are drawn over the near layer: it must leave their rows clear.
     for (const char* layer : {"bg/titlebg/e3a.png", "bg/titlebg/e3b.png", "bg/titlebg/e3c.png"}) {
-        plat::Pixels px = pixels(layer);
+        plat::Pixels px = datapixels(layer);
         for (int y = 0; y < 380 && y < px.h; y += 4)
-            for (int x = 0; x < px.w; x += 4) ASSERT_EQ(alpha(px, x, y), 0) << layer << " at " << x << "," << y;
+            for (int x = 0; x < px.w; x += 4) ASSERT_EQ(pixelalpha(px, x, y), 0) << layer << " at " << x << "," << y;
     }
     // Each light's pane shows behind it in the middle layer: the building is there.
-    plat::Pixels e2b = pixels("bg/titlebg/e2b.png");
+    plat::Pixels e2b = datapixels("bg/titlebg/e2b.png");
     static constexpr int lights[11][2] = {{374, 85},  {311, 173}, {369, 131}, {450, 141}, {315, 244}, {348, 216},
                                           {451, 201}, {321, 316}, {402, 310}, {470, 297}, {549, 354}};
-    for (const auto& l : lights) EXPECT_EQ(alpha(e2b, l[0] + 8, l[1] + 10), 255) << l[0] << "," << l[1];
+    for (const auto& l : lights) EXPECT_EQ(pixelalpha(e2b, l[0] + 8, l[1] + 10), 255) << l[0] << "," << l[1];
     // Clouds float free: no edge of their picture is cut through.
     for (int n = 1; n <= 4; ++n) {
-        plat::Pixels c = pixels("bg/titlebg/c" + std::to_string(n) + ".png");
-        for (int x = 0; x < c.w; ++x) EXPECT_LT(alpha(c, x, 0) + alpha(c, x, c.h - 1), 8) << "c" << n;
-        for (int y = 0; y < c.h; ++y) EXPECT_LT(alpha(c, 0, y) + alpha(c, c.w - 1, y), 8) << "c" << n;
+        plat::Pixels c = datapixels("bg/titlebg/c" + std::to_string(n) + ".png");
+        for (int x = 0; x < c.w; ++x) EXPECT_LT(pixelalpha(c, x, 0) + pixelalpha(c, x, c.h - 1), 8) << "c" << n;
+        for (int y = 0; y < c.h; ++y) EXPECT_LT(pixelalpha(c, 0, y) + pixelalpha(c, c.w - 1, y), 8) << "c" << n;
     }
 }
 
 TEST(DataBackdrops, MapFolder) {
-    checkall(join({{{"map/arrowleft.png", 48, 48},
+    checkpictures(joinpictures({{{"map/arrowleft.png", 48, 48},
                     {"map/arrowright.png", 48, 48},
                     {"map/mapstory.png", 44, 44},
                     {"map/map-ui-down.png", 1366, 100},
@@ -117,16 +71,16 @@ TEST(DataBackdrops, MapFolder) {
                     {"map/selector-full.png", 20, 20},
                     {"map/mapsign.png", 210, 40},
                     {"map/hook.png", 60, 80}},
-                   series("map/mapstar2", 0, 4, ".png", 32, 32),
-                   series("map/map-pic", 1, 9, ".png", 200, 120)}));
+                   pictureseries("map/mapstar2", 0, 4, ".png", 32, 32),
+                   pictureseries("map/map-pic", 1, 9, ".png", 200, 120)}));
     // Every marker is hit-tested with mapstar21: a solid disc narrower than the 40 px
     // between markers, so neighbours never both take the pointer.
-    plat::Pixels marker = pixels("map/mapstar21.png");
-    EXPECT_EQ(alpha(marker, 16, 16), 255);
+    plat::Pixels marker = datapixels("map/mapstar21.png");
+    EXPECT_EQ(pixelalpha(marker, 16, 16), 255);
     for (int y = 0; y < marker.h; ++y) EXPECT_LE(opaquewidth(marker, y), 34) << "row " << y;
     EXPECT_GE(opaquewidth(marker, 16), 20);
     // The part dots are hit-tested with selector.png.
-    EXPECT_EQ(alpha(pixels("map/selector.png"), 10, 10), 255);
+    EXPECT_EQ(pixelalpha(datapixels("map/selector.png"), 10, 10), 255);
     // Each arrow points its way: its tip lies further from the head's broad base than
     // the tail end of its shaft does.
     auto pointsleft = [](const plat::Pixels& px) {
@@ -134,7 +88,7 @@ TEST(DataBackdrops, MapFolder) {
         for (int x = 0; x < px.w; ++x) {
             int n = 0;
             for (int y = 0; y < px.h; ++y) {
-                const std::uint8_t* p = rgba(px, x, y);
+                const std::uint8_t* p = pixelrgba(px, x, y);
                 n += p[3] > 200 && p[0] > 200 && p[1] > 180;
             }
             if (n > 0) lo = std::min(lo, x), hi = std::max(hi, x);
@@ -142,26 +96,26 @@ TEST(DataBackdrops, MapFolder) {
         }
         return tallx - lo > hi - tallx;
     };
-    EXPECT_TRUE(pointsleft(pixels("map/arrowleft.png")));
-    EXPECT_FALSE(pointsleft(pixels("map/arrowright.png")));
+    EXPECT_TRUE(pointsleft(datapixels("map/arrowleft.png")));
+    EXPECT_FALSE(pointsleft(datapixels("map/arrowright.png")));
     // The bars are uniform bands: whatever the narrower screens cut off at the sides,
     // the middle looks the same, so their two ends match.
     for (const char* bar : {"map/map-ui-down.png", "map/map-ui-up.png"}) {
-        plat::Pixels px = pixels(bar);
-        for (int y = 0; y < px.h; ++y) EXPECT_NEAR(alpha(px, 171, y), alpha(px, px.w - 172, y), 24) << bar << " row " << y;
+        plat::Pixels px = datapixels(bar);
+        for (int y = 0; y < px.h; ++y) EXPECT_NEAR(pixelalpha(px, 171, y), pixelalpha(px, px.w - 172, y), 24) << bar << " row " << y;
     }
 }
 
 TEST(DataBackdrops, ShopFolder) {
-    checkall({{"shop/shopbg.jpg", 1366, 768, true},
+    checkpictures({{"shop/shopbg.jpg", 1366, 768, true},
               {"shop/field.png", 136, 210},
               {"shop/panel.png", 140, 40},
               {"shop/headlinefield.png", 300, 50}});
-    EXPECT_FALSE(hasblack(pixels("shop/shopbg.jpg")));
+    EXPECT_FALSE(hasblackpixel(datapixels("shop/shopbg.jpg")));
 }
 
 TEST(DataBackdrops, StoryMapRollTitlePanelAndLeaves) {
-    checkall(join({{{"story/maproll.png", 192, 768},
+    checkpictures(joinpictures({{{"story/maproll.png", 192, 768},
                     {"story/mapleft.png", 96, 768},
                     {"story/mapright.png", 96, 768},
                     {"story/mapmiddle.png", 900, 768},
@@ -171,32 +125,32 @@ TEST(DataBackdrops, StoryMapRollTitlePanelAndLeaves) {
                     {"story/maprollsmall.png", 34, 120},
                     {"story/maprollsmall2.png", 34, 120},
                     {"story/storytextfield.png", 540, 130}},
-                   series("story/intro/leaf", 1, 3, ".png", 32, 24)}));
+                   pictureseries("story/intro/leaf", 1, 3, ".png", 32, 24)}));
     // The roll ends meet the sheet at their handles: the left end's right edge and the
     // right end's left edge are solid tube at mid height.
-    EXPECT_EQ(alpha(pixels("story/mapleft.png"), 95, 384), 255);
-    EXPECT_EQ(alpha(pixels("story/mapright.png"), 0, 384), 255);
+    EXPECT_EQ(pixelalpha(datapixels("story/mapleft.png"), 95, 384), 255);
+    EXPECT_EQ(pixelalpha(datapixels("story/mapright.png"), 0, 384), 255);
     // The arrow's tip is the picture's centre, where the game puts the path point.
-    plat::Pixels arrow = pixels("story/arrow.png");
-    EXPECT_GE(alpha(arrow, 20, 21), 128);
-    EXPECT_EQ(alpha(arrow, 20, 30), 0);
-    EXPECT_EQ(alpha(arrow, 20, 40), 0);
+    plat::Pixels arrow = datapixels("story/arrow.png");
+    EXPECT_GE(pixelalpha(arrow, 20, 21), 128);
+    EXPECT_EQ(pixelalpha(arrow, 20, 30), 0);
+    EXPECT_EQ(pixelalpha(arrow, 20, 40), 0);
     // The closed roll is a hit shape: solid through its body.
     for (const char* roll : {"story/maprollsmall.png", "story/maprollsmall2.png"}) {
-        plat::Pixels px = pixels(roll);
-        for (int y = 20; y < 100; y += 10) EXPECT_EQ(alpha(px, 17, y), 255) << roll << " at y " << y;
+        plat::Pixels px = datapixels(roll);
+        for (int y = 20; y < 100; y += 10) EXPECT_EQ(pixelalpha(px, 17, y), 255) << roll << " at y " << y;
     }
     // The road on the sheet runs through every point the arrow and the horde walk to.
-    plat::Pixels sheet = pixels("story/mapmiddle.png");
+    plat::Pixels sheet = datapixels("story/mapmiddle.png");
     for (int k = 0; k < maproll::pathpoints; ++k) {
-        const std::uint8_t* p = rgba(sheet, maproll::path[k].x, maproll::path[k].y);
+        const std::uint8_t* p = pixelrgba(sheet, maproll::path[k].x, maproll::path[k].y);
         EXPECT_NEAR(p[0], 0xf1, 24) << "point " << k;
         EXPECT_NEAR(p[1], 0xdc, 24) << "point " << k;
         EXPECT_NEAR(p[2], 0xa8, 30) << "point " << k;
     }
     // Each stage mark stays within the sheet from its corner and shows something.
     for (int s = 1; s <= 27; ++s) {
-        plat::Pixels m = pixels("story/mark" + std::to_string(s) + ".png");
+        plat::Pixels m = datapixels("story/mark" + std::to_string(s) + ".png");
         EXPECT_LE(m.w, 120) << s;
         EXPECT_LE(m.h, 120) << s;
         EXPECT_LE(maproll::marks[s].x + m.w, 900) << s;

@@ -8,7 +8,7 @@
 
 #include "makedata/bg.h"
 #include "makedata/bgscenery.h"
-#include "makedata/storysharedpath.h"
+#include "screens/maprollpath.h"
 
 namespace makedata {
 

@@ -1,0 +1,137 @@
+// Chapter 2 played with the mouse: the planks, the iron, the throw at the crow, and the way
+// on to the card game; and the shared scroll of the picture scenes.
+#include <gtest/gtest.h>
+
+#include "cards/leveltables.h"
+#include "screens/maproll.h"
+#include "screens/story.h"
+#include "shell/fade.h"
+#include "shell/players.h"
+#include "shell/popups.h"
+#include "shell/settings.h"
+#include "shell/startup.h"
+#include "tests/harness.h"
+
+namespace {
+
+class ChapterTwo : public ::testing::Test {
+protected:
+    void SetUp() override {
+        curplayer = 1;
+        playerlevel[1] = maxlevel[1] = 10;
+        selectedlevel = 10;
+        readmouse = 1;
+        goscreen(18, 2);
+        ASSERT_TRUE(game.framesuntil([] { return screen == 18 && fadestate == 1; }, 80));
+    }
+    void closeroll() {
+        ASSERT_TRUE(game.framesuntil([] { return maprollpapertime > 25; }, 400));
+        game.click(maprollx + 370, maprolly + 330);
+        ASSERT_TRUE(game.framesuntil([] { return maprollopen == 0; }, 200));
+    }
+    void ready() {
+        closeroll();
+        ASSERT_TRUE(game.framesuntil([this] { return storyframe > scrolltime; }, 600));
+    }
+    // Scene position to screen.
+    int sx(int x) const { return x + storyscroll; }
+    void clickat(int x, int y, int after = 1) {
+        game.click(x, y);
+        game.frames(after);
+    }
+
+    Harness game;
+    int scrolltime = storyscrolltime(280, 300, 350);
+};
+
+TEST_F(ChapterTwo, PuzzleSolvedByClicksLeadsOnToTheLevel) {
+    ready();
+    EXPECT_EQ(storyscroll, screenw == 1024 ? -927 : storyscroll);
+    game.capture("story-ch2-ready");
+    const int heap = 1295, heapy = 620, plank = 1932;
+
+    // The iron waits under both planks; the top plank takes the click.
+    clickat(sx(heap), heapy);
+    EXPECT_EQ(ch2plank2, 1);
+    EXPECT_EQ(ch2plank1, 0);
+    EXPECT_EQ(ch2iron, 0);
+    // Without the iron the plank only answers.
+    clickat(sx(plank), 600);
+    EXPECT_EQ(ch2fall, 0);
+    EXPECT_EQ(captionnum, 8);
+    game.frames(20);
+    clickat(sx(heap), heapy);
+    EXPECT_EQ(ch2plank1, 1);
+    EXPECT_EQ(ch2iron, 0) << "the iron waits until the second plank has faded";
+    game.frames(20);
+    clickat(sx(heap), heapy);
+    EXPECT_EQ(ch2iron, 1);
+    EXPECT_EQ(captionnum, 7);
+    game.move(sx(plank) - 60, 560);
+    game.frames(1);
+    game.capture("story-ch2-carrying");
+
+    // The throw: the crow is hit, the plank falls and the iron is gone for good.
+    clickat(sx(plank), 600);
+    EXPECT_EQ(ch2crowgone, 1);
+    EXPECT_EQ(ch2fall, 1);
+    EXPECT_EQ(ch2iron, 2);
+    clickat(sx(heap), heapy, 5);
+    EXPECT_EQ(ch2iron, 2) << "a thrown iron does not come back";
+    int frames = 0;
+    while (storyend == 0 && frames < 400) game.frames(1), frames += 1;
+    EXPECT_EQ(ch2fall, 201);
+    EXPECT_EQ(frames + 5, 199) << "solved 199 frames after the throw";
+    game.capture("story-ch2-fallen");
+    EXPECT_TRUE(game.framesuntil([] { return screen == 12; }, 200));
+}
+
+TEST_F(ChapterTwo, SideObjectsAnswerAndTheMowerStopsOnceThePlankFalls) {
+    ready();
+    clickat(sx(1300), 387);  // murkling2 behind the closed door: the door takes it
+    EXPECT_EQ(ch2door, 1);
+    game.frames(12);
+    EXPECT_EQ(ch2door, 11);
+    clickat(sx(1300), 387);
+    EXPECT_EQ(captionnum, 1);
+    clickat(sx(1932) - 15, 300);  // the crow on the plank's top
+    EXPECT_EQ(captionnum, 5);
+    EXPECT_EQ(ch2crowgone, 0);
+    clickat(centerx, 150);  // nothing there
+    EXPECT_EQ(captionnum, 2);
+    ch2iron = 1;
+    clickat(sx(1932), 600);
+    ASSERT_EQ(ch2fall, 1);
+    clickat(sx(1450), 410);
+    EXPECT_EQ(ch2mower, 0) << "the mower cannot be set rolling once the plank falls";
+}
+
+TEST_F(ChapterTwo, MowerRollsDownAndGrowsOverTwoHundredFrames) {
+    ready();
+    clickat(sx(1450), 410);
+    EXPECT_EQ(ch2mower, 1);
+    EXPECT_EQ(captionnum, 3);
+    game.frames(250);
+    EXPECT_EQ(ch2mower, 200);
+    clickat(sx(1650), 610);
+    EXPECT_EQ(ch2mower, 200);
+}
+
+TEST(StoryScroll, SlidesByTheWidthsScrollTime) {
+    struct Case {
+        int width, distance;
+    };
+    const Case cases[] = {{1366, 717}, {1280, 777}, {1024, 927}, {800, 0}};
+    Harness game;
+    int width = screenw;
+    for (const Case& c : cases) {
+        screenw = c.width;
+        int until = storyscrolltime(280, 300, 350);
+        storyscroll = -50;
+        for (storyframe = 1; storyframe <= until + 20; ++storyframe) storyscrollstep(40, until);
+        EXPECT_EQ(storyscroll, -c.distance) << c.width;
+    }
+    screenw = width;
+}
+
+}  // namespace
