@@ -1,6 +1,255 @@
-#include "screens/chapters.h"
+// Chapter 3: the picture follows the pointer; pliers, plane, canister, saw and the tree.
+#include <algorithm>
 
-// Placeholder until chapter 3 arrives.
-void preparescene3() {}
-void loadscene3() {}
-void storyscene3() {}
+#include "screens/chapters.h"
+#include "screens/menu.h"
+#include "screens/story.h"
+#include "shell/images.h"
+#include "shell/sound.h"
+#include "shell/startup.h"
+
+// 0 lying, 1 carried, 2 used.
+int ch3pliers = 0, ch3canister = 0, ch3saw = 0;
+int ch3plane = 0;     // 0 nailed down, then a counter; gone at 40
+int ch3cardoor = 0;   // 0 shut, then an opening counter up to 12
+int ch3tree = 0;      // 0 standing, then the felling counter up to 240
+int ch3sawtimer = 0;  // frames the running saw has been carried
+Table<int, 5> ch3nail;  // 1..4: 0 in place, then frames since it popped
+
+namespace {
+
+float fl(int v) { return static_cast<float>(v); }
+
+// Objects react and the title shows from this frame on.
+constexpr int readyafter = 50;
+
+constexpr StoryPicture pictures[] = {
+    {1, 1, "tree1.png", 210, 726}, {1, 2, "treesh.png", 900, 60}, {1, 4, "tree4.png", 206, 725},
+    {1, 5, "tree1-glow.png", 210, 726}, {2, 1, "pliers.png"}, {2, 2, "pliers-glow.png"},
+    {3, 1, "canister.png"}, {3, 2, "canister-glow.png"}, {4, 1, "saw1.png"},
+    {4, 2, "saw2.png"}, {4, 3, "saw1-glow.png"}, {5, 1, "plane.png"},
+    {5, 2, "plane-glow.png"}, {6, 1, "cardoor1.png"}, {6, 2, "cardoor2.png"},
+    {6, 3, "cardoor3.png"}, {6, 4, "cardoor4.png"}, {6, 5, "cardoor1-glow.png"},
+    {7, 1, "murkling.png"}, {7, 2, "murkling-glow.png"}, {7, 3, "murklingsh.png"},
+    {7, 4, "murklingsplash.png"}, {8, 1, "car.png"}, {9, 1, "nail.png"},
+};
+
+// Each nail's offset from the plane; the nails pop one after another.
+struct NailPlace {
+    int dx, dy;
+};
+constexpr NailPlace nailplaces[5] = {{0, 0}, {9, 24}, {260, 4}, {194, 90}, {569, 55}};
+
+TImage& img(int object, int variant) { return storyimg(object, variant); }
+
+float sx(float x) { return x + storyscrollf; }
+
+bool ready() { return storyframe > readyafter; }
+
+bool clicked(bool over) { return over && mhit1 == 1; }
+
+void drawalpha(const TImage& image, float x, float y, float alpha) {
+    SetAlpha(alpha);
+    drawimagechecked(image, x, y);
+    SetAlpha(1);
+}
+
+void treeshadow() {
+    float scale = 0.6f;
+    if (ch3tree > 60) scale = std::min(0.85f, 0.6f + 0.0029f * fl(ch3tree - 60));
+    SetScale(scale, 1);
+    drawimagechecked(img(1, 2), sx(2223), 496.0f);
+    SetScale(1, 1);
+}
+
+void murkling() {
+    float x = sx(1720);
+    float a = 1.0f;
+    if (ch3tree > 150) a = std::max(0.0f, 1.0f - 0.2f * fl(ch3tree - 150));
+    drawalpha(img(7, 3), x, 560.0f, a);
+    if (ch3tree > 150) drawalpha(img(7, 4), x, 560.0f, 1.0f - a);
+    drawalpha(img(7, 1), x, 480.0f, a);
+    bool over = ready() && ch3tree == 0 && storybox(x, 480.0f, 158.0f, 70.0f);
+    if (over) drawimagechecked(img(7, 2), x, 480.0f);
+    if (!clicked(over)) return;
+    showcaption(mx, my, 1, 200);
+    PlayS_story(GetRandomInt(1, 2) == 1 ? 3 : 4, mx);
+}
+
+// The felling: sounds on the way down, the squash, and the end once it lies still.
+float felltree(int x) {
+    int t = ch3tree;
+    float angle = 0.0f;
+    if (t == 1) {
+        PlayS_story(39, x);
+        stopstorychannel();
+    }
+    if (t > 60 && t < 150) angle = -93.0f + 93.0f * CosDeg(fl(t - 60));
+    if (t == 61) PlayS_story(37, x);
+    if (t >= 150) angle = -93.0f;
+    if (t == 151) playsound(16, centerx);
+    if (ch3tree < 240) ch3tree += 1;
+    if (ch3tree == 239) {
+        showcaption(centerx, centery, 10, 200);
+        storysolved();
+    }
+    return angle;
+}
+
+void tree() {
+    float x = sx(2203), y = 426.0f;
+    float angle = ch3tree > 0 ? felltree(TruncateToInt(x)) : 0.0f;
+    int t = ch3tree;
+    float b = t > 140 ? std::max(0.0f, 1.0f - 0.1f * fl(t - 140)) : 1.0f;
+    SetRotation(angle);
+    if (t < 151) drawalpha(img(1, 1), x, y, b);
+    if (t > 140) drawalpha(img(1, 4), x, y, 1.0f - b);
+    SetRotation(0);
+    bool over = ready() && ch3tree == 0 && storypixel(img(1, 1), x, y);
+    if (over) drawimagechecked(img(1, 5), x - 5.0f, y - 5.0f);
+    if (!clicked(over)) return;
+    if (ch3saw == 1) {
+        ch3tree = 1;
+        ch3saw = 2;
+        storyclickdone = 1;
+        return;
+    }
+    showcaption(mx, my, 12, 200);
+    playsound(13, mx);
+}
+
+void pliers() {
+    if (ch3pliers != 0) return;
+    float x = sx(860), y = 670.0f;
+    drawimagechecked(img(2, 1), x, y);
+    bool over = ready() && storypixelprobe(img(2, 1), x, y, coll3img);
+    if (over) drawimagechecked(img(2, 2), x, y);
+    if (!clicked(over)) return;
+    showcaption(mx, my, 4, 200);
+    playsound(5, mx);
+    ch3pliers = 1;
+}
+
+void canister() {
+    if (ch3canister != 0) return;
+    float x = sx(453), y = 566.0f;
+    drawimagechecked(img(3, 1), x, y);
+    bool over = ready() && ch3plane > 39 && storypixel(img(3, 1), x, y);
+    if (over) drawimagechecked(img(3, 2), x, y);
+    if (!clicked(over)) return;
+    showcaption(mx, my, 5, 200);
+    PlayS_story(12, mx);
+    ch3canister = 1;
+}
+
+void saw() {
+    if (ch3saw != 0) return;
+    float x = sx(2478), y = 652.0f;
+    drawimagechecked(img(4, 1), x, y);
+    bool over = ready() && ch3cardoor > 11 && storypixel(img(4, 1), x, y);
+    if (over) drawimagechecked(img(4, 3), x, y);
+    if (!clicked(over)) return;
+    if (ch3canister != 1) {
+        showcaption(mx, my, 7, 200);
+        PlayS_story(35, mx);
+        return;
+    }
+    showcaption(mx, my, 9, 200);
+    PlayS_story(36, mx);
+    ch3saw = 1;
+    ch3sawtimer = 1;
+    ch3canister = 2;
+}
+
+void plane() {
+    if (ch3plane >= 40) return;
+    float x = sx(513), y = 568.0f;
+    if (ch3plane > 0) ch3plane += 1;
+    constexpr int popat[5] = {0, 2, 10, 15, 20};
+    for (int k = 1; k <= 4; ++k)
+        if (ch3plane == popat[k]) ch3nail[k] = 1;
+    drawalpha(img(5, 1), x, y, ch3plane > 20 ? 1.0f - 0.05f * fl(ch3plane - 20) : 1.0f);
+    bool over = ready() && ch3plane == 0 && storypixel(img(5, 1), x, y);
+    if (over) drawimagechecked(img(5, 2), x, y);
+    if (!clicked(over)) return;
+    if (ch3pliers != 1) {
+        showcaption(mx, my, 3, 200);
+        playsound(13, mx);
+        return;
+    }
+    // Pulling the nails says nothing, so whatever was said goes.
+    captiontimer = 0;
+    captionnum = 0;
+    storyclickdone = 1;
+    PlayS_story(41, mx);
+    ch3pliers = 2;
+    ch3plane = 1;
+}
+
+void nails() {
+    for (int k = 1; k <= 4; ++k) {
+        int& n = ch3nail[k];
+        if (n == 1) PlayS_story(42, 513);
+        if (n > 0) n += 1;
+        float alpha = 1.0f;
+        if (n > 3 * k + 10) alpha = std::max(0.0f, 1.0f - 0.1f * fl(n - 3 * k - 10));
+        if (alpha <= 0.0f) continue;
+        float x = sx(fl(513 + nailplaces[k].dx - 296));
+        int y = 568 + nailplaces[k].dy - 55 - 5 * n;
+        drawalpha(img(9, 1), x, fl(y), alpha);
+    }
+}
+
+void cardoor() {
+    float x = sx(2455), y = 599.0f;
+    if (ch3cardoor > 0 && ch3cardoor < 12) ch3cardoor += 1;
+    drawimagechecked(img(6, ch3cardoor / 4 + 1), x, y);
+    bool over = ready() && ch3cardoor == 0 && storypixel(img(6, 1), x, y);
+    if (over) drawimagechecked(img(6, 5), x, y + 2.0f);
+    if (!clicked(over)) return;
+    storyclickdone = 1;
+    PlayS_story(40, mx);
+    ch3cardoor = 1;
+}
+
+void carriedtools() {
+    if (ch3pliers == 1) drawimagechecked(img(2, 1), fl(mx + 60), fl(my + 70));
+    if (ch3canister == 1) drawimagechecked(img(3, 1), fl(mx + 80), fl(my + 90));
+    if (ch3saw != 1) return;
+    drawimagechecked(img(4, (framecount / 2) % 2 == 0 ? 2 : 1), fl(mx + 50), fl(my + 70));
+    ch3sawtimer += 1;
+    if (ch3sawtimer == 100) PlayS_storychannel(38, mx);
+}
+
+}  // namespace
+
+void preparescene3() {
+    ch3pliers = ch3canister = ch3saw = ch3plane = ch3cardoor = ch3tree = ch3sawtimer = 0;
+    ch3nail.clear();
+}
+
+void loadscene3() {
+    loadstorypictures("3", pictures);
+}
+
+void storyscene3() {
+    storypan();
+    drawstorybackground(storyscrollf);
+    storyclickdone = 0;
+    treeshadow();
+    drawimagechecked(img(8, 1), sx(2208), 481.0f);
+    murkling();
+    tree();
+    pliers();
+    canister();
+    saw();
+    plane();
+    nails();
+    cardoor();
+    storytitlepanel(readyafter, centerx, 70);
+    carriedtools();
+    bool toolseen = ch3pliers != 0 || ch3canister != 0 || ch3saw != 0;
+    storyclicknothing(readyafter, toolseen ? 2 : 11);
+    drawcaption();
+    storymaproll(40);
+}

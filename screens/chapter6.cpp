@@ -1,6 +1,171 @@
+// Chapter 6: the sliding door, the lever that lowers the ladder, and two stones for the window.
 #include "screens/chapters.h"
+#include "screens/story.h"
+#include "shell/effects.h"
+#include "shell/images.h"
+#include "shell/sound.h"
+#include "shell/startup.h"
 
-// Placeholder until chapter 6 arrives.
-void preparescene6() {}
-void loadscene6() {}
-void storyscene6() {}
+// The sliding door here; chapter 9's ship door counts on the same value.
+int storydoor = 0;
+int ch6lever = 0;   // 0 at rest, then turning up to 40
+int ch6ladder = 0;  // 0 up, then coming down; down from 200
+int ch6stone1 = 0, ch6stone2 = 0;  // 0 lying, 1 carried, 2 thrown
+int ch6window = 0;                 // 0 whole, 1 cracked, 2 broken
+
+namespace {
+
+float fl(int v) { return static_cast<float>(v); }
+
+constexpr StoryPicture pictures[] = {
+    {1, 1, "door1.png"},       {1, 2, "door2.png"},          {1, 3, "door2-glow.png"}, {2, 1, "framework.png"},
+    {3, 1, "s1.png", 3, 34},   {3, 2, "s1-glow.png", 8, 39}, {3, 3, "sl1.png"},        {3, 4, "sl2.png"},
+    {3, 5, "sl3.png"},         {4, 1, "ladder.png"},         {5, 1, "stone1.png"},     {5, 2, "stone1-glow.png"},
+    {6, 1, "stone2.png"},      {6, 2, "stone2-glow.png"},    {7, 1, "window1.png"},    {7, 2, "window2.png"},
+    {7, 3, "window-glow.png"},
+};
+
+constexpr int windowx = 1789, windowy = 142;
+
+int scrolltime() { return storyscrolltime(480, 500, 550); }
+
+bool clicked(bool over) { return over && mhit1 == 1; }
+
+bool stonecarried() { return ch6stone1 == 1 || ch6stone2 == 1; }
+
+void lever(bool ready) {
+    if (ch6lever > 0 && ch6lever < 40) ch6lever += 1;
+    if (ch6lever == 40 && ch6ladder == 0) {
+        ch6ladder = 1;
+        PlayS_story(51, mx);
+    }
+    float x = fl(2195 + storyscroll), y = 592.0f;
+    SetRotation(3.0f * fl(ch6lever));
+    drawimagechecked(storyimg(3, 1), x, y);
+    bool over = ready && ch6lever == 0 && storydoor > 59 && storybox(x, y, 20.0f, 30.0f);
+    if (over) drawimagechecked(storyimg(3, 2), x, y);
+    SetRotation(0);
+    if (!clicked(over)) return;
+    storyclickdone = 1;
+    PlayS_story(52, mx);
+    ch6lever = 1;
+}
+
+void lights() {
+    float alpha = 0.7f + 0.3f * SinDeg(fl(framecount) * 4.0f);
+    if (ch6ladder > 0) alpha = 0.7f + 0.3f * SinDeg(fl(framecount) * 32.0f);
+    if (ch6ladder >= 200) alpha = 1.0f;
+    SetAlpha(alpha);
+    drawimagechecked(storyimg(3, 3), fl(2202 + storyscroll), 617.0f);
+    drawimagechecked(storyimg(3, 4), fl(2202 + storyscroll), 617.0f);
+    SetAlpha(1);
+}
+
+void ladder() {
+    int c = ch6ladder;
+    drawimagechecked(storyimg(4, 1), fl(TruncateToInt(2028.0f + 0.18f * fl(c)) + storyscroll), fl(320 + c));
+    if (c > 0 && c < 200) ch6ladder += 2;
+}
+
+void door(bool ready) {
+    float x = fl(2290 + storydoor + storyscroll), y = 585.0f;
+    if (storydoor > 0 && storydoor < 66) storydoor += 2;
+    drawimagechecked(storyimg(1, 2), x, y);
+    bool over = ready && storydoor == 0 && storybox(x, y, 155.0f, 133.0f);
+    if (over) drawimagechecked(storyimg(1, 3), x, y);
+    if (clicked(over)) {
+        showcaption(mx, my - 50, 1, 200);
+        PlayS_story(47, mx);
+        storydoor = 1;
+    }
+    drawimagechecked(storyimg(1, 1), fl(2430 + storyscroll), 570.0f);
+}
+
+void breakwindow(float x, float y) {
+    for (int i = 0; i < 30; ++i) {
+        float a = fl(GetRandomInt(-15, 15)) * 0.3f;
+        float b = fl(GetRandomInt(-15, 15)) * 0.3f;
+        addeffect(x + 50.0f + 5.0f * a, y - 20.0f + 5.0f * b, 829, a, b);
+    }
+}
+
+void throwstone(float x, float y) {
+    if (ch6window == 0) {
+        ch6window = 1;
+        PlayS_story(49, mx);
+        showcaption(mx, my, 9, 200);
+    } else {
+        ch6window = 2;
+        PlayS_story(48, mx);
+        breakwindow(x, y);
+        showcaption(mx, my, 10, 200);
+    }
+    if (ch6stone1 == 1) ch6stone1 = 2;
+    if (ch6stone2 == 1) ch6stone2 = 2;
+}
+
+// The whole window is part of the background; its cracked shape is the hit shape throughout.
+void window(bool ready) {
+    float x = fl(windowx + storyscroll), y = fl(windowy);
+    bool over = ready && ch6window < 2 && storypixel(storyimg(7, 1), x, y);
+    if (over) drawimagechecked(storyimg(7, 3), x, y);
+    if (clicked(over)) {
+        if (stonecarried()) {
+            throwstone(x, y);
+        } else {
+            showcaption(mx, my, ch6window == 0 ? 8 : 9, 200);
+            playsound(13, mx);
+        }
+    }
+    if (ch6window > 0) drawimagechecked(storyimg(7, ch6window), x, y);
+}
+
+void stone(bool ready, int& state, int object, int sx, int sy) {
+    if (state != 0) return;
+    float x = fl(sx + storyscroll), y = fl(sy);
+    drawimagechecked(storyimg(object, 1), x, y);
+    bool over = ready && !stonecarried() && storybox(x, y, 30.0f, 30.0f);
+    if (over) drawimagechecked(storyimg(object, 2), x, y);
+    if (!clicked(over)) return;
+    showcaption(mx, my - 50, 6, 200);
+    PlayS_story(50, mx);
+    state = 1;
+}
+
+void carriedstone() {
+    if (ch6stone1 == 1) drawimagechecked(storyimg(5, 1), fl(mx + 50), fl(my + 40));
+    if (ch6stone2 == 1) drawimagechecked(storyimg(6, 1), fl(mx + 50), fl(my + 40));
+}
+
+}  // namespace
+
+void preparescene6() { storydoor = ch6lever = ch6ladder = ch6stone1 = ch6stone2 = ch6window = 0; }
+
+void loadscene6() {
+    loadstorypictures("6", pictures);
+}
+
+void storyscene6() {
+    int t = scrolltime();
+    bool ready = storyframe > t;
+    storyscrollstep(40, t);
+    drawstorybackground(fl(storyscroll));
+    storyclickdone = 0;
+    lever(ready);
+    lights();
+    ladder();
+    door(ready);
+    window(ready);
+    drawimagechecked(storyimg(2, 1), fl(1959 + storyscroll), 277.0f);
+    stone(ready, ch6stone1, 5, 1800, 740);
+    stone(ready, ch6stone2, 6, 1870, 720);
+    carriedstone();
+    if (ch6ladder > 199 && ch6window == 2 && storyend == 0) {
+        showcaption(centerx, centery, 11, 200);
+        storysolved();
+    }
+    storyclicknothing(t, stonecarried() ? 7 : 2);
+    drawcaption();
+    storytitlepanel(t, screenw - 270, 70);
+    storymaproll(40);
+}

@@ -1,6 +1,137 @@
+// Chapter 8: the picture follows the pointer; the lid, the cable, the socket, the generator
+// and the seven lights that chase the murklings off.
 #include "screens/chapters.h"
+#include "screens/menu.h"
+#include "screens/story.h"
+#include "shell/images.h"
+#include "shell/sound.h"
+#include "shell/startup.h"
 
-// Placeholder until chapter 8 arrives.
-void preparescene8() {}
-void loadscene8() {}
-void storyscene8() {}
+int ch8lid = 0;     // 0 shut, then an opening counter up to 31
+int ch8cable = 0;   // 0 in the box, 1 carried, 2 plugged in
+int ch8gen = 0;     // 0 off, then frames since it started
+int ch8lights = 0;  // 0, then frames since the lights started
+
+namespace {
+
+float fl(int v) { return static_cast<float>(v); }
+
+constexpr int readyafter = 50;
+
+constexpr StoryPicture pictures[] = {
+    {1, 1, "box.png"},   {1, 2, "b1.png"},    {1, 3, "b2.png"},       {1, 4, "b3.png"},
+    {1, 5, "b4.png"},    {1, 6, "b1-glow.png"}, {2, 1, "cable.png"},  {2, 2, "cable-glow.png"},
+    {2, 3, "cablepart.png"}, {3, 1, "gen-glow.png"}, {4, 1, "l1.png"}, {4, 2, "l2.png"},
+    {4, 3, "l3.png"},    {4, 4, "l4.png"},    {4, 5, "l5.png"},       {4, 6, "l6.png"},
+    {4, 7, "l7.png"},    {5, 1, "light.png"},
+};
+
+struct Place {
+    int x, y;
+};
+constexpr Place lightplaces[8] = {{0, 0},     {1856, 452}, {1659, 250}, {1583, 348},
+                                  {1497, 270}, {1596, 280}, {1801, 269}, {1574, 605}};
+
+constexpr int genx = 727, geny = 605;
+
+float sx(int x) { return fl(x) + storyscrollf; }
+
+bool ready() { return storyframe > readyafter; }
+
+bool clicked(bool over) { return over && mhit1 == 1; }
+
+void cable() {
+    if (ch8cable != 0) return;
+    float x = sx(2275), y = 645.0f;
+    drawimagechecked(storyimg(2, 1), x, y);
+    bool over = ready() && ch8lid > 30 && storybox(x, y, 20.0f, 20.0f);
+    if (over) drawimagechecked(storyimg(2, 2), x, y);
+    if (!clicked(over)) return;
+    showcaption(mx, my - 50, 7, 200);
+    playsound(5, mx);
+    ch8cable = 1;
+}
+
+void lid() {
+    float x = sx(2280), y = 612.0f;
+    drawimagechecked(storyimg(1, ch8lid / 8 + 2), x, y);
+    bool over = ready() && ch8lid == 0 && storypixel(storyimg(1, 2), x, y);
+    if (over) drawimagechecked(storyimg(1, 6), x, y);
+    if (!clicked(over)) return;
+    showcaption(mx, my - 50, 2, 200);
+    PlayS_story(40, mx);
+    ch8lid = 1;
+}
+
+// The socket has no picture: anywhere near it takes the carried cable.
+void socket() {
+    bool near = storybox(sx(1234), 697.0f, 300.0f, 100.0f);
+    if (ch8cable == 1 && near && mhit1 == 1) {
+        showcaption(mx, my - 50, 3, 200);
+        playsound(13, mx);
+        PlayS_story(13, mx);
+        PlayS_story(53, mx);
+        ch8cable = 2;
+    }
+    if (ch8cable == 2) drawimagechecked(storyimg(2, 3), sx(1234), 697.0f);
+}
+
+void generator() {
+    float x = sx(genx), y = fl(geny);
+    if (ch8gen > 0) ch8gen += 1;
+    bool over = ready() && ch8gen == 0 && ch8cable != 1 && storypixelprobe(storyimg(3, 1), x, y, coll3img);
+    if (over) drawimagechecked(storyimg(3, 1), x, y);
+    if (clicked(over)) {
+        ch8gen = 1;
+        PlayS_story(54, TruncateToInt(x));
+        showcaption(mx, my - 150, 4, 200);
+    }
+    if (ch8gen == 10) PlayS_storychannel(55, TruncateToInt(x));
+    for (int k = 1; k <= 7; ++k) {
+        SetAlpha(0.1f * fl(ch8gen - 10 - 10 * k));
+        drawimagechecked(storyimg(5, 1), x + fl(10 * k + 8), y - 68.0f - fl(3 * k));
+    }
+    SetAlpha(1);
+}
+
+// Power and cable both: the lights come on one by one, and the dark is over.
+void lights() {
+    if (ch8gen > 40 && ch8cable == 2 && ch8lights == 0) ch8lights = 1;
+    if (ch8lights > 0) ch8lights += 1;
+    if (ch8lights == 10) PlayS_story(58, centerx);
+    if (ch8lights == 20) PlayS_story(16, centerx);
+    for (int k = 1; k <= 7; ++k) {
+        SetAlpha(0.1f * fl(ch8lights - 10 - 10 * k));
+        drawimagechecked(storyimg(4, k), sx(lightplaces[k].x), fl(lightplaces[k].y));
+    }
+    SetAlpha(1);
+    if (ch8lights != 200) return;
+    storysolved();
+    showcaption(centerx, centery, 5, 200);
+}
+
+}  // namespace
+
+void preparescene8() { ch8lid = ch8cable = ch8gen = ch8lights = 0; }
+
+void loadscene8() {
+    loadstorypictures("8", pictures);
+}
+
+void storyscene8() {
+    storypan();
+    drawstorybackground(storyscrollf);
+    storyclickdone = 0;
+    if (ch8lid > 0 && ch8lid < 31) ch8lid += 1;
+    drawimagechecked(storyimg(1, 1), sx(2280), 670.0f);
+    cable();
+    lid();
+    socket();
+    generator();
+    lights();
+    storytitlepanel(readyafter, centerx, 70);
+    if (ch8cable == 1) drawimagechecked(storyimg(2, 3), fl(mx), fl(my + 70));
+    storyclicknothing(readyafter, ch8cable == 1 ? 6 : 1);
+    drawcaption();
+    storymaproll(40);
+}

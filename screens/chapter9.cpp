@@ -1,6 +1,150 @@
-#include "screens/chapters.h"
+// Chapter 9: the ship glides in and drops its anchor; the lever on board lights its lamps
+// and opens its door.
+#include <algorithm>
 
-// Placeholder until chapter 9 arrives.
-void preparescene9() {}
-void loadscene9() {}
-void storyscene9() {}
+#include "screens/chapters.h"
+#include "screens/story.h"
+#include "shell/images.h"
+#include "shell/sound.h"
+#include "shell/startup.h"
+
+extern int storydoor;  // the ship's door: 0 shut, then opening up to 36
+
+float ch9shipx = 2600.0f, ch9shipy = 250.0f;
+int ch9anchor = 0;  // how far the anchor has dropped, up to 300
+int ch9lever = 0;   // 0 at rest, then its angle up to 41
+int ch9lights = 0;  // 0, then frames since the lamps started
+
+namespace {
+
+float fl(int v) { return static_cast<float>(v); }
+
+constexpr StoryPicture pictures[] = {
+    {1, 1, "ship.png"},        {3, 1, "anchor.png"},       {4, 1, "door1.png"},
+    {4, 2, "door2.png"},       {4, 3, "door3.png"},        {4, 4, "door4.png"},
+    {4, 5, "door5.png"},       {4, 6, "door6.png"},        {4, 7, "door7.png"},
+    {4, 8, "door8.png"},       {4, 9, "door9.png"},        {4, 10, "door10.png"},
+    {4, 11, "door1-glow.png"}, {5, 1, "lever.png", 6, 52}, {5, 2, "lever-glow.png", 11, 52},
+    {6, 1, "light.png"},
+};
+
+struct Offset {
+    int dx, dy;
+};
+constexpr Offset lamps[5] = {{0, 0}, {-20, -28}, {5, -23}, {27, -18}, {47, -14}};
+
+int scrolltime() { return storyscrolltime(280, 260, 320); }
+
+bool clicked(bool over) { return over && mhit1 == 1; }
+
+float shipx() { return ch9shipx + fl(storyscroll); }
+
+// The ship waits until frame 100 (so also while the roll is open), then glides to x 1350.
+void sail() {
+    if (storyframe == 2) {
+        ch9shipx = 2600.0f;
+        ch9shipy = 250.0f;
+    }
+    if (storyframe <= 100) return;
+    float vx = std::clamp(0.005f * (ch9shipx - 1350.0f), -3.0f, 3.0f);
+    float vy = std::clamp(0.003f * (ch9shipy - 380.0f), -0.7f, 0.7f);
+    if (vx < 0.5f && ch9shipx > 1350.0f) vx = 0.5f;
+    ch9shipx -= vx;
+    ch9shipy -= vy;
+}
+
+void anchorandship(int t) {
+    float a = std::max(0.0f, 1.5f - 0.003f * fl(storyframe));
+    float r = a * SinDeg(fl(framecount));
+    if (ch9anchor == 1) PlayS_storychannel(59, TruncateToInt(shipx() - 430.0f));
+    if (ch9anchor == 299) stopstorychannel();
+    if (storyframe > t + 240 && ch9anchor < 300) ch9anchor += 1;
+    if (ch9anchor == 270) PlayS_story(57, TruncateToInt(shipx() - 435.0f));
+    SetRotation(r);
+    drawimagechecked(storyimg(3, 1), shipx() - 435.0f, ch9shipy - 130.0f + fl(ch9anchor) - 5.0f * a * r);
+    drawimagechecked(storyimg(1, 1), shipx(), ch9shipy);
+    SetRotation(0);
+}
+
+float doorx() { return shipx() + 50.0f; }
+float doory() { return ch9shipy + 75.0f - 0.13f * fl(storydoor); }
+const TImage& doorframe() { return storyimg(4, storydoor / 4 + 1); }
+
+// The door only opens by itself; a knock says so.
+void door(bool ready) {
+    if (storydoor == 1) PlayS_story(17, TruncateToInt(doorx()));
+    if (storydoor > 0 && storydoor < 36) storydoor += 1;
+    drawimagechecked(doorframe(), doorx(), doory());
+    bool over = ready && ch9lever == 0 && storypixel(storyimg(4, 1), doorx(), doory());
+    if (over) drawimagechecked(storyimg(4, 11), doorx(), doory());
+    if (!clicked(over)) return;
+    showcaption(mx, my - 50, 2, 200);
+    playsound(13, mx);
+}
+
+void lever(bool ready) {
+    if (ch9lever > 0 && ch9lever < 40) ch9lever += 2;
+    if (ch9lever >= 40 && ch9lights == 0) ch9lights = 1;
+    float x = shipx() + 470.0f, y = ch9shipy + 70.0f;
+    SetRotation(fl(ch9lever));
+    drawimagechecked(storyimg(5, 1), x, y);
+    SetRotation(0);
+    bool over = ready && ch9lever == 0 && fl(mx) > x - 30.0f && fl(mx) < x + 30.0f && fl(my) > y - 60.0f &&
+                fl(my) < y + 20.0f;
+    if (over) drawimagechecked(storyimg(5, 2), x, y - 4.0f);
+    if (!clicked(over)) return;
+    showcaption(mx, my - 50, 3, 200);
+    PlayS_story(52, mx);
+    ch9lever = 1;
+}
+
+void lights() {
+    if (ch9lights > 0) ch9lights += 1;
+    if (ch9lights > 79 && storydoor == 0) storydoor = 1;
+    if (ch9lights == 20) PlayS_story(58, TruncateToInt(shipx()));
+    for (int k = 1; k <= 4; ++k) {
+        SetAlpha(0.1f * fl(ch9lights - 20 * k));
+        drawimagechecked(storyimg(6, 1), shipx() + fl(lamps[k].dx), ch9shipy + fl(lamps[k].dy));
+    }
+    SetAlpha(1);
+}
+
+}  // namespace
+
+void preparescene9() {
+    ch9anchor = storydoor = ch9lever = ch9lights = 0;
+    ch9shipx = 2600.0f;
+    ch9shipy = 250.0f;
+}
+
+void loadscene9() {
+    loadstorypictures("9", pictures);
+    // The jetty hangs from its bottom-right corner, the scene's own corner.
+    TImage& jetty = storyimg(2, 1);
+    jetty = loadimagechecked("data\\story\\9\\steg.png");
+    if (jetty) SetImageHandlePoint(jetty, GetImageWidth(jetty), GetImageHeight(jetty));
+}
+
+void storyscene9() {
+    int t = scrolltime();
+    bool ready = storyframe > t + 250;
+    storyscrollstep(40, t);
+    drawstorybackground(fl(storyscroll));
+    storyclickdone = 0;
+    sail();
+    anchorandship(t);
+    door(ready);
+    lever(ready);
+    lights();
+    drawimagechecked(storyimg(2, 1), fl(2732 + storyscroll), 768.0f);
+    if (ready) drawimagechecked(doorframe(), doorx(), doory());
+    if (storyat(t + 100)) PlayS_story(56, centerx);
+    storyclicknothing(t, 1);
+    storytitlepanel(t, centerx, 70);
+    drawcaption();
+    if (ch9lights == 200) {
+        storysolved();
+        showcaption(centerx, centery, 4, 200);
+    }
+    storymaproll(40);
+}
