@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include <gtest/gtest.h>
+
 #include "platform/internal.h"
 #include "platform/platform.h"
 #include "platform/testing.h"
@@ -46,4 +48,46 @@ std::string checksound(const SoundRow& row) {
     if (seconds < row.minseconds || seconds > row.maxseconds + 0.1f)
         return "lasts about " + std::to_string(seconds) + " s";
     return "";
+}
+
+void checkpictures(const std::vector<PictureCase>& rows) {
+    for (const PictureCase& r : rows) {
+        PictureRow row{r.path.c_str(), r.width, r.height};
+        row.opaque = r.opaque;
+        EXPECT_EQ(checkpicture(row), "") << r.path;
+    }
+}
+
+std::vector<PictureCase> pictureseries(const std::string& prefix, int first, int last, const std::string& ext, int w,
+                                       int h) {
+    std::vector<PictureCase> rows;
+    for (int n = first; n <= last; ++n) rows.push_back({prefix + std::to_string(n) + ext, w, h});
+    return rows;
+}
+
+std::vector<PictureCase> joinpictures(std::vector<std::vector<PictureCase>> parts) {
+    std::vector<PictureCase> all;
+    for (auto& p : parts) all.insert(all.end(), p.begin(), p.end());
+    return all;
+}
+
+plat::Pixels datapixels(const std::string& rel) {
+    plat::Pixels px;
+    EXPECT_TRUE(plat::LoadPixels(datafolder() + "/" + rel, px)) << rel;
+    return px;
+}
+
+int pixelalpha(const plat::Pixels& px, int x, int y) {
+    if (x < 0 || y < 0 || x >= px.w || y >= px.h) return 0;
+    return px.rgba[(static_cast<size_t>(y) * px.w + x) * 4 + 3];
+}
+
+const std::uint8_t* pixelrgba(const plat::Pixels& px, int x, int y) {
+    return &px.rgba[(static_cast<size_t>(y) * px.w + x) * 4];
+}
+
+bool hasblackpixel(const plat::Pixels& px) {
+    for (size_t i = 0; i + 3 < px.rgba.size(); i += 4)
+        if (px.rgba[i] == 0 && px.rgba[i + 1] == 0 && px.rgba[i + 2] == 0) return true;
+    return false;
 }
