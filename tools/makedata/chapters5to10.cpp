@@ -25,6 +25,21 @@ Job scenejob(int chapter, std::function<Canvas()> make, bool jpeg) {
             }};
 }
 
+Canvas litlamp(int size, float radius, Color halo, float core, Color corecolor) {
+    Canvas c(size, size);
+    float m = static_cast<float>(size) / 2.0f;
+    scenery::halo(c, m, m, radius, halo);
+    fill(c, circle(m, m, core), corecolor);
+    return c;
+}
+
+void steellever(Canvas& c, const Path& rod, float rodleft, const Path& grip) {
+    fill(c, rod, lineargradient({rodleft, 0}, {rodleft + 6.0f, 0}, rgb(0xd0d4d8), rgb(0x6a7078)));
+    stroke(c, rod, 1.2f, style::ink);
+    fill(c, grip, radialgradient({5, 5}, 12.0f, lighter(style::berry, 0.3f), style::berrydark));
+    stroke(c, grip, 1.5f, style::ink);
+}
+
 Canvas rimglow(const Canvas& obj, int w, int h, float ox, float oy) {
     Canvas out(w, h);
     glow(out, obj, ox, oy, 2.2f, style::goldlight, 2.8f);

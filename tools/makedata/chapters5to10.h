@@ -42,6 +42,13 @@ void dropshadow(Canvas& c, const Path& p, float dx, float dy, float sigma, Color
 // Planks: a band of boards from (x0, y0) to (x1, y1), boards running along x.
 void boards(Canvas& c, float x0, float y0, float x1, float y1, float board, Color wood, uint32_t seed);
 
+// A lit lamp on a size x size canvas: a halo of `radius` round a bright core, both centred.
+Canvas litlamp(int size, float radius, Color halo, float core, Color corecolor);
+
+// A machine's lever: a steel rod, shaded across x from rodleft to rodleft + 6, and its red
+// grip, each outlined.
+void steellever(Canvas& c, const Path& rod, float rodleft, const Path& grip);
+
 // Each chapter's pictures, one file each.
 std::vector<Job> chapter5jobs();
 std::vector<Job> chapter6jobs();

@@ -197,12 +197,7 @@ Canvas doorpanel() {
 // Its pivot at (3, 34): the red grip points up, a short weight hangs below.
 Canvas lever() {
     Canvas c(20, 70);
-    Path rod = roundrect(0.5f, 8, 5, 56, 2.5f);
-    fill(c, rod, lineargradient({0, 0}, {6, 0}, rgb(0xd0d4d8), rgb(0x6a7078)));
-    stroke(c, rod, 1.2f, st::ink);
-    Path grip = roundrect(0.5f, 1, 15, 14, 6);
-    fill(c, grip, radialgradient({5, 5}, 12.0f, lighter(st::berry, 0.3f), st::berrydark));
-    stroke(c, grip, 1.5f, st::ink);
+    steellever(c, roundrect(0.5f, 8, 5, 56, 2.5f), 0, roundrect(0.5f, 1, 15, 14, 6));
     fill(c, circle(3, 34, 3.0f), rgb(0x3a3a40));
     fill(c, roundrect(0.5f, 56, 10, 13, 3), rgb(0x5a5a60));
     stroke(c, roundrect(0.5f, 56, 10, 13, 3), 1.2f, st::ink);

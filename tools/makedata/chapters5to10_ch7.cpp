@@ -234,12 +234,7 @@ Canvas cranelights() {
     return c;
 }
 
-Canvas cranelight() {
-    Canvas c(80, 80);
-    scenery::halo(c, 40, 40, 38, rgb(0xfff0b0, 0.85f));
-    fill(c, circle(40, 40, 7), rgb(0xfffbe0));
-    return c;
-}
+Canvas cranelight() { return litlamp(80, 38, rgb(0xfff0b0, 0.85f), 7, rgb(0xfffbe0)); }
 
 // The hook block at the bottom of the crane's cables; the hooks' tips touch row 819.
 Canvas crane() {

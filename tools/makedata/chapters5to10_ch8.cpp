@@ -227,10 +227,7 @@ Canvas cablepart() {
 }
 
 Canvas halo(int k) {
-    Canvas c(60, 60);
-    scenery::halo(c, 30, 30, 29, rgb(k == 7 ? 0xffe0a0 : 0xffd27a, 0.9f));
-    fill(c, circle(30, 30, 6), rgb(0xfff8d8));
-    return c;
+    return litlamp(60, 29, rgb(k == 7 ? 0xffe0a0 : 0xffd27a, 0.9f), 6, rgb(0xfff8d8));
 }
 
 Canvas panellamp() {

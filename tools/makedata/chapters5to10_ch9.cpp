@@ -130,23 +130,13 @@ Canvas shipdoor(int frame) {
 // Pivot at (6, 52): a red grip on a rod standing up out of its box.
 Canvas lever() {
     Canvas c(20, 60);
-    Path rod = roundrect(3.5f, 10, 5, 44, 2.5f);
-    fill(c, rod, lineargradient({3, 0}, {9, 0}, rgb(0xd0d4d8), rgb(0x6a7078)));
-    stroke(c, rod, 1.2f, st::ink);
-    Path grip = roundrect(1, 1, 14, 14, 6);
-    fill(c, grip, radialgradient({5, 5}, 12.0f, lighter(st::berry, 0.3f), st::berrydark));
-    stroke(c, grip, 1.5f, st::ink);
+    steellever(c, roundrect(3.5f, 10, 5, 44, 2.5f), 3, roundrect(1, 1, 14, 14, 6));
     fill(c, circle(6, 52, 4), rgb(0x3a3a40));
     stroke(c, circle(6, 52, 4), 1.2f, st::ink);
     return c;
 }
 
-Canvas lamp() {
-    Canvas c(16, 16);
-    scenery::halo(c, 8, 8, 8, rgb(0xffd27a, 0.9f));
-    fill(c, circle(8, 8, 4), rgb(0xfffbe0));
-    return c;
-}
+Canvas lamp() { return litlamp(16, 8, rgb(0xffd27a, 0.9f), 4, rgb(0xfffbe0)); }
 
 // A few links of chain above the anchor.
 Canvas anchor() {
