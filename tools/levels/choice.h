@@ -1,0 +1,10 @@
+// The model player's choice of card, shared by the level tuner's simulator and the tests
+// that play the game through its screens: extras that leave the stable alone first, then
+// the rank card that opens the longest run, a fish slap kept for a dead end.
+#pragma once
+
+// Asks the rules once which rank may follow which on the stable; call it after a deal.
+void learnfollows();
+// The slot to take for the current profile, given the cards the last frame marked playable;
+// 0 when only a draw (or nothing) is left.
+int choosecard();
