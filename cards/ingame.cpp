@@ -12,7 +12,10 @@
 #include "cards/result.h"
 #include "cards/scoring.h"
 #include "cards/tutorial.h"
+#include "screens/loadscreen.h"
 #include "screens/map.h"
+#include "screens/menu.h"
+#include "screens/story.h"
 #include "shell/backgrounds.h"
 #include "shell/effects.h"
 #include "shell/fade.h"
@@ -122,7 +125,10 @@ void instgame() {
     curstage = stageoflevel(playerlevel[p]);
     prevscreen = screen;
     PrintLine("instgame");
-    // The other screens' pictures go as those screens gain their own release.
+    deleteloadstuff_dynamic();
+    deletemapstuff_dynamic();
+    deletemenustuff_dynamic();
+    deletestorystuff_dynamic();
     deletetitlebg();
     CollectGarbage();
     if (prevscreen != 12) loadgamestuff_dynamic();
