@@ -21,6 +21,7 @@
 #include "shell/settings.h"
 #include "shell/startup.h"
 #include "tests/harness.h"
+#include "tests/storyplay.h"
 
 namespace {
 
@@ -263,16 +264,16 @@ bool solvechapter(Harness& game, int ch) {
 
 bool endchapter(Harness& game) {
     if (!settledon(18)) return false;
-    game.frames(30);
-    storyleave = 1;  // stands in for the chapter's scripted solution
-    if (!waitsettled(game) || screen != 12) return failshot(game, "chapter-end"), false;
+    int ch = storychapter;
+    if (!solvestory(game, ch)) return failshot(game, "chapter-solve-" + std::to_string(ch)), false;
+    // The solved scene runs out before the fade to its level.
+    if (!game.framesuntil([] { return settledon(12); }, 1500)) return failshot(game, "chapter-end-" + std::to_string(ch)), false;
     return true;
 }
 
 bool endlastchapter(Harness& game) {
     if (!settledon(18) || storychapter != LASTCHAPTER) return false;
-    game.frames(30);
-    game.click(screenw - 80, screenh - 30);
+    if (!solvestory(game, LASTCHAPTER)) return failshot(game, "lastchapter-run"), false;
     if (!game.framesuntil([] { return settledon(0); }, 600)) return failshot(game, "lastchapter"), false;
     return true;
 }
@@ -324,7 +325,7 @@ bool onchapter(Harness& game, RoadLog& log) {
     if (ch == LASTCHAPTER) {
         log.chaptersseen.push_back(ch);
         log.chapters += 1;
-        return endlastchapter(game) || fail(log, "chapter 10's skip button");
+        return endlastchapter(game) || fail(log, "chapter 10 run to its end");
     }
     // A chapter is skipped to the map once; met again at its level, it ends as if solved.
     if (std::find(log.chaptersseen.begin(), log.chaptersseen.end(), ch) == log.chaptersseen.end()) {

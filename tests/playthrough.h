@@ -32,9 +32,9 @@ bool throughresult(Harness& game, bool next);
 
 // Gets through chapter ch on screen by its skip-to-map button, to the adventure map.
 bool solvechapter(Harness& game, int ch);
-// A chapter entered again after it was skipped ends as a solved chapter does, into its level.
+// A chapter entered again after it was skipped is solved by its clicks, into its level.
 bool endchapter(Harness& game);
-// The last chapter's own skip button, which leads to the main menu.
+// The last chapter, run to its end, which leads to the main menu.
 bool endlastchapter(Harness& game);
 
 // On the adventure map: lets a finished stage's hook and map roll run, closes the roll.

@@ -16,6 +16,7 @@
 #include "shell/startup.h"
 #include "tests/fixtures.h"
 #include "tests/harness.h"
+#include "tests/storyplay.h"
 
 namespace {
 
@@ -85,31 +86,42 @@ TEST_F(ChapterOne, SearchingTheRoomFindsTheRollAndItsContinueLeavesForTheFirstLe
     tohome();
     storyhidingplace = 3;  // the second pillow
     const int cx = centerx;
-    clickat(cx - 13, 273);  // the clock: moved, nothing under it
-    EXPECT_EQ(homeclock, 2);
-    EXPECT_EQ(homerollfound, 0);
-    clickat(cx - 20, 444);  // the first pillow
-    EXPECT_EQ(homepillow1, 2);
-    EXPECT_EQ(homerollfound, 0);
-    clickat(cx - 110, 434);  // the second pillow: the roll lies there
-    EXPECT_EQ(homepillow2, 2);
-    EXPECT_EQ(homerollfound, 2);
-    EXPECT_EQ(maprollx, cx - 110);
-    EXPECT_EQ(maprolly, 434);
-    EXPECT_EQ(maprollangle, -25);
-    EXPECT_FLOAT_EQ(maprollstartscale, 0.07f);
-    clickat(maprollx, maprolly);  // too early: it is still coming into view
-    EXPECT_EQ(maprollopen, 0);
-    game.frames(10);
-    game.capture("story-ch1-found");
-    clickat(maprollx, maprolly);
-    ASSERT_GT(maprollopen, 0);
-    EXPECT_FLOAT_EQ(maprollstartscale, 0.15f);
-    ASSERT_TRUE(game.framesuntil([] { return maprollpapertime > 25; }, 400));
-    game.capture("story-ch1-roll");
-    clickat(maprollx + 370, maprolly + 330);
-    EXPECT_EQ(storyleave, 1) << "the continue button leaves the home part";
-    EXPECT_EQ(maprollclose, 0);
+    auto checks = [&](int step) {
+        switch (step) {
+            case 1:  // the clock: moved, nothing under it
+                EXPECT_EQ(homeclock, 2);
+                EXPECT_EQ(homerollfound, 0);
+                break;
+            case 2:  // the first pillow
+                EXPECT_EQ(homepillow1, 2);
+                EXPECT_EQ(homerollfound, 0);
+                break;
+            case 3:  // the second pillow: the roll lies there
+                EXPECT_EQ(homepillow2, 2);
+                EXPECT_EQ(homerollfound, 2);
+                break;
+            case 10:
+                EXPECT_EQ(maprollx, cx - 110);
+                EXPECT_EQ(maprolly, 434);
+                EXPECT_EQ(maprollangle, -25);
+                EXPECT_FLOAT_EQ(maprollstartscale, 0.07f);
+                clickat(maprollx, maprolly);  // too early: it is still coming into view
+                EXPECT_EQ(maprollopen, 0);
+                game.capture("story-ch1-found");
+                break;
+            case 11:
+                EXPECT_FLOAT_EQ(maprollstartscale, 0.15f);
+                break;
+            case 12: game.capture("story-ch1-roll"); break;
+            case 13:
+                EXPECT_EQ(storyleave, 1) << "the continue button leaves the home part";
+                EXPECT_EQ(maprollclose, 0);
+                break;
+            default: break;
+        }
+    };
+    ASSERT_TRUE(solvestory(game, 1, checks));
+    EXPECT_EQ(homecarpet, 0) << "the search stops where the roll lies";
     ASSERT_TRUE(game.framesuntil([] { return screen == 12; }, 120));
     EXPECT_EQ(playerlevel[1], 1);
     EXPECT_EQ(maxlevel[1], 1);

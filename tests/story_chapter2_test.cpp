@@ -11,6 +11,7 @@
 #include "shell/settings.h"
 #include "shell/startup.h"
 #include "tests/harness.h"
+#include "tests/storyplay.h"
 
 namespace {
 
@@ -45,34 +46,36 @@ protected:
 };
 
 TEST_F(ChapterTwo, PuzzleSolvedByClicksLeadsOnToTheLevel) {
-    ready();
-    EXPECT_EQ(storyscroll, screenw == 1024 ? -927 : storyscroll);
-    game.capture("story-ch2-ready");
     const int heap = 1295, heapy = 620, plank = 1932;
-
-    // The iron waits under both planks; the top plank takes the click.
-    clickat(sx(heap), heapy);
-    EXPECT_EQ(ch2plank2, 1);
-    EXPECT_EQ(ch2plank1, 0);
-    EXPECT_EQ(ch2iron, 0);
-    // Without the iron the plank only answers.
-    clickat(sx(plank), 600);
-    EXPECT_EQ(ch2fall, 0);
-    EXPECT_EQ(captionnum, 8);
-    game.frames(20);
-    clickat(sx(heap), heapy);
-    EXPECT_EQ(ch2plank1, 1);
-    EXPECT_EQ(ch2iron, 0) << "the iron waits until the second plank has faded";
-    game.frames(20);
-    clickat(sx(heap), heapy);
-    EXPECT_EQ(ch2iron, 1);
-    EXPECT_EQ(captionnum, 7);
-    game.move(sx(plank) - 60, 560);
-    game.frames(1);
-    game.capture("story-ch2-carrying");
-
+    auto checks = [&](int step) {
+        switch (step) {
+            case 0:
+                EXPECT_EQ(storyscroll, screenw == 1024 ? -927 : storyscroll);
+                game.capture("story-ch2-ready");
+                break;
+            case 1:  // the iron waits under both planks; the top plank takes the click
+                EXPECT_EQ(ch2plank2, 1);
+                EXPECT_EQ(ch2plank1, 0);
+                EXPECT_EQ(ch2iron, 0);
+                // Without the iron the plank only answers.
+                clickat(sx(plank), 600);
+                EXPECT_EQ(ch2fall, 0);
+                EXPECT_EQ(captionnum, 8);
+                break;
+            case 2:
+                EXPECT_EQ(ch2plank1, 1);
+                EXPECT_EQ(ch2iron, 0) << "the iron waits until the second plank has faded";
+                break;
+            case 3:
+                EXPECT_EQ(ch2iron, 1);
+                EXPECT_EQ(captionnum, 7);
+                break;
+            case 4: game.capture("story-ch2-carrying"); break;
+            default: break;
+        }
+    };
     // The throw: the crow is hit, the plank falls and the iron is gone for good.
-    clickat(sx(plank), 600);
+    ASSERT_TRUE(solvestory(game, 2, checks));
     EXPECT_EQ(ch2crowgone, 1);
     EXPECT_EQ(ch2fall, 1);
     EXPECT_EQ(ch2iron, 2);

@@ -21,16 +21,7 @@
 #include "tests/fixtures.h"
 #include "tests/harness.h"
 #include "tests/levelfixture.h"
-
-extern int ch3pliers, ch3canister, ch3saw, ch3plane, ch3cardoor, ch3tree;
-extern int ch4gully;
-extern int ch5skull, ch5box2move, ch5box2pushes, ch5box2x, ch5box1move, ch5box1pushes;
-extern float ch5box1x;
-extern int storydoor, ch6lever, ch6ladder, ch6stone1, ch6stone2, ch6window;
-extern int ch7box, ch7key, ch7lock, ch7door, ch7crane, ch7containery;
-extern int ch8lid, ch8cable, ch8gen, ch8lights;
-extern float ch9shipx, ch9shipy;
-extern int ch9anchor, ch9lever, ch9lights;
+#include "tests/storyplay.h"
 
 namespace fs = std::filesystem;
 
@@ -138,27 +129,28 @@ constexpr int nothingx = 1300, nothingy = 300;
 
 TEST_F(StoryChapter, Chapter3FellsTheTreeWithTheToolChainAndGoesOnToTheLevel) {
     enter(3, chapter3blocks);
-    closeroll();
-    ASSERT_TRUE(game->framesuntil([] { return storyframe > 51; }, 100));
-
-    clickpanned(pliersx, pliersy);
-    EXPECT_EQ(ch3pliers, 1);
-    EXPECT_EQ(captionnum, 4);
-    clickpanned(planex, planey);
-    EXPECT_EQ(ch3pliers, 2) << "the pliers pull the nails";
-    EXPECT_EQ(captiontimer, 0) << "pulling the nails closes the caption and opens none";
-    ASSERT_TRUE(game->framesuntil([] { return ch3plane >= 40; }, 60));
-    clickpanned(canisterx, canistery);
-    EXPECT_EQ(ch3canister, 1);
-    clickpanned(cardoorx, cardoory);
-    ASSERT_TRUE(game->framesuntil([] { return ch3cardoor >= 12; }, 30));
-    clickpanned(sawx, sawy);
-    EXPECT_EQ(ch3saw, 1);
-    EXPECT_EQ(ch3canister, 2);
-    game->frames(120);
-    EXPECT_EQ(IsChannelPlaying(storychannel), 1) << "the running saw's loop";
-    game->capture("story-3-saw");
-    clickpanned(treex, treey);
+    auto checks = [&](int step) {
+        switch (step) {
+            case 1:
+                EXPECT_EQ(ch3pliers, 1);
+                EXPECT_EQ(captionnum, 4);
+                break;
+            case 2:
+                EXPECT_EQ(ch3pliers, 2) << "the pliers pull the nails";
+                EXPECT_EQ(captiontimer, 0) << "pulling the nails closes the caption and opens none";
+                break;
+            case 3: EXPECT_EQ(ch3canister, 1); break;
+            case 4:
+                EXPECT_EQ(ch3saw, 1);
+                EXPECT_EQ(ch3canister, 2);
+                game->frames(120);
+                EXPECT_EQ(IsChannelPlaying(storychannel), 1) << "the running saw's loop";
+                game->capture("story-3-saw");
+                break;
+            default: break;
+        }
+    };
+    ASSERT_TRUE(solvestory(*game, 3, checks));
     EXPECT_EQ(ch3tree, 1);
     game->frames(2);
     EXPECT_EQ(IsChannelPlaying(storychannel), 0) << "felling stops the saw's loop";
@@ -203,22 +195,22 @@ const std::vector<Block> chapter4blocks = {{"1.png", 150, 120}, {"2.png", 170, 2
 
 TEST_F(StoryChapter, Chapter4AnswersItsPlacesAndEndsAtTheGully) {
     enter(4, chapter4blocks);
-    closeroll();
-    int t = storyscrolltime(455, 484, 560);
-    ASSERT_TRUE(game->framesuntil([t] { return storyframe > t + 1; }, 800));
-    EXPECT_EQ(IsChannelPlaying(storychannel), 1) << "the rain's loop";
-    const CaptionCase cases[] = {
-        {"the first place", 2020 + 75, 388 + 60, 1},
-        {"the second place", 2557 + 40, 100, 2},
-        {"nothing", 2300, 600, 4},
+    auto checks = [&](int step) {
+        if (step != 0) return;
+        EXPECT_EQ(IsChannelPlaying(storychannel), 1) << "the rain's loop";
+        const CaptionCase cases[] = {
+            {"the first place", 2020 + 75, 388 + 60, 1},
+            {"the second place", 2557 + 40, 100, 2},
+            {"nothing", 2300, 600, 4},
+        };
+        for (const CaptionCase& c : cases) {
+            clickscene(c.x, c.y);
+            expectcaption(c);
+        }
+        EXPECT_EQ(ch4gully, 0);
+        game->capture("story-4");
     };
-    for (const CaptionCase& c : cases) {
-        clickscene(c.x, c.y);
-        expectcaption(c);
-    }
-    EXPECT_EQ(ch4gully, 0);
-    game->capture("story-4");
-    clickscene(1932 + 100, 676 + 45);
+    ASSERT_TRUE(solvestory(*game, 4, checks));
     expectcaption({"the gully", 0, 0, 3});
     EXPECT_EQ(ch4gully, 2);
     clickscene(2300, 600);
@@ -272,17 +264,18 @@ protected:
 };
 
 TEST_F(Chapter5, PushingBox2FourTimesThenBox1TwiceSolvesIt) {
-    clickscene(1542, 672);
-    EXPECT_EQ(captionnum, 2) << "the skeleton";
-    EXPECT_EQ(ch5skull, 2);
-    for (int push = 1; push <= 4; ++push) {
-        pushbox2();
-        EXPECT_EQ(ch5box2pushes, push);
-    }
-    ASSERT_TRUE(game->framesuntil([] { return ch5box2move == 0; }, 100));
-    EXPECT_EQ(ch5box2x, 520);
-    pushbox1();
-    pushbox1();
+    auto checks = [&](int step) {
+        if (step == 0) {
+            clickscene(1542, 672);
+            EXPECT_EQ(captionnum, 2) << "the skeleton";
+            EXPECT_EQ(ch5skull, 2);
+        } else if (step <= 4) {
+            EXPECT_EQ(ch5box2pushes, step);
+        } else if (step == 5) {
+            EXPECT_EQ(ch5box2x, 520);
+        }
+    };
+    ASSERT_TRUE(solvestory(*game, 5, checks));
     EXPECT_EQ(ch5box1pushes, 2);
     EXPECT_EQ(storyend, 0) << "solved when the slide ends, not at the click";
     game->capture("story-5");
@@ -356,20 +349,23 @@ protected:
 constexpr int windowx = 1789, windowy = 142;
 
 TEST_F(Chapter6, TheLadderComesDownAndTwoStonesBreakTheWindow) {
-    clickscene(2290, 585);
-    EXPECT_EQ(captionnum, 1) << "the door";
-    ASSERT_TRUE(game->framesuntil([] { return storydoor > 59; }, 40));
-    clickscene(2195, 592);
-    EXPECT_EQ(ch6lever, 1);
-    clickscene(1800, 740);
-    EXPECT_EQ(ch6stone1, 1);
-    EXPECT_EQ(captionnum, 6);
-    clickscene(windowx, windowy);
-    EXPECT_EQ(ch6window, 1);
-    EXPECT_EQ(captionnum, 9);
-    clickscene(1870, 720);
-    EXPECT_EQ(ch6stone2, 1);
-    clickscene(windowx, windowy);
+    auto checks = [](int step) {
+        switch (step) {
+            case 1: EXPECT_EQ(captionnum, 1) << "the door"; break;
+            case 2: EXPECT_EQ(ch6lever, 1); break;
+            case 3:
+                EXPECT_EQ(ch6stone1, 1);
+                EXPECT_EQ(captionnum, 6);
+                break;
+            case 4:
+                EXPECT_EQ(ch6window, 1);
+                EXPECT_EQ(captionnum, 9);
+                break;
+            case 5: EXPECT_EQ(ch6stone2, 1); break;
+            default: break;
+        }
+    };
+    ASSERT_TRUE(solvestory(*game, 6, checks));
     EXPECT_EQ(ch6window, 2);
     EXPECT_EQ(captionnum, 10);
     EXPECT_EQ(storyend, 0) << "the ladder is not down yet";
@@ -423,13 +419,17 @@ protected:
 constexpr int boxx = 1232, boxy = 456, keyx = 1228, keyy = 502, lockx = 1336, locky = 458;
 
 TEST_F(Chapter7, TheKeyOpensTheLockAndTheCraneLiftsTheContainerOut) {
-    clickscene(boxx, boxy);
-    EXPECT_GT(ch7box, 0);
-    EXPECT_EQ(captiontimer, 0) << "the box takes back the empty click's caption";
-    ASSERT_TRUE(game->framesuntil([] { return ch7box == 6; }, 30));
-    clickscene(keyx, keyy);
-    EXPECT_EQ(ch7key, 1);
-    clickscene(lockx, locky);
+    auto checks = [](int step) {
+        switch (step) {
+            case 1:
+                EXPECT_GT(ch7box, 0);
+                EXPECT_EQ(captiontimer, 0) << "the box takes back the empty click's caption";
+                break;
+            case 2: EXPECT_EQ(ch7key, 1); break;
+            default: break;
+        }
+    };
+    ASSERT_TRUE(solvestory(*game, 7, checks));
     EXPECT_EQ(ch7lock, 1);
     EXPECT_EQ(ch7key, 2);
     ASSERT_TRUE(game->framesuntil([] { return ch7crane > 60; }, 250));
@@ -471,16 +471,21 @@ constexpr int lidx = 2280, lidy = 612, cablex = 2275, cabley = 645, socketx = 12
 constexpr int genx = 727, geny = 605;
 
 TEST_F(Chapter8, CableAndGeneratorLightTheBoathouse) {
-    clickpanned(lidx, lidy);
-    EXPECT_EQ(captionnum, 2);
-    ASSERT_TRUE(game->framesuntil([] { return ch8lid > 30; }, 40));
-    clickpanned(cablex, cabley);
-    EXPECT_EQ(ch8cable, 1);
-    EXPECT_EQ(captionnum, 7);
-    clickpanned(socketx + 250, sockety + 80);
-    EXPECT_EQ(ch8cable, 2) << "anywhere near the socket";
-    EXPECT_EQ(captionnum, 3);
-    clickpanned(genx, geny);
+    auto checks = [](int step) {
+        switch (step) {
+            case 1: EXPECT_EQ(captionnum, 2); break;
+            case 2:
+                EXPECT_EQ(ch8cable, 1);
+                EXPECT_EQ(captionnum, 7);
+                break;
+            case 3:
+                EXPECT_EQ(ch8cable, 2) << "anywhere near the socket";
+                EXPECT_EQ(captionnum, 3);
+                break;
+            default: break;
+        }
+    };
+    ASSERT_TRUE(solvestory(*game, 8, checks));
     EXPECT_GT(ch8gen, 0);
     EXPECT_EQ(captionnum, 4);
     game->frames(15);
@@ -541,18 +546,19 @@ protected:
 };
 
 TEST_F(Chapter9, TheShipWaitsForFrame100ThenTheLeverOpensItsDoor) {
-    ASSERT_TRUE(game->framesuntil([] { return maprollopen > 0; }, 100));
-    game->frames(150);
-    EXPECT_EQ(ch9shipx, 2600.0f) << "the ship waits while the roll holds the clock";
-    EXPECT_EQ(ch9shipy, 250.0f);
-    closeroll();
-    ASSERT_TRUE(game->framesuntil([] { return storyframe == 100; }, 100));
-    EXPECT_EQ(ch9shipx, 2600.0f);
-    game->frames(10);
-    EXPECT_LT(ch9shipx, 2600.0f);
-    int after = t() + 250;
-    ASSERT_TRUE(game->framesuntil([after] { return storyframe > after + 1; }, 800));
-    clicklever();
+    auto checks = [&](int step) {
+        if (step == 0) {
+            game->frames(150);
+            EXPECT_EQ(ch9shipx, 2600.0f) << "the ship waits while the roll holds the clock";
+            EXPECT_EQ(ch9shipy, 250.0f);
+        } else if (step == 1) {
+            ASSERT_TRUE(game->framesuntil([] { return storyframe == 100; }, 100));
+            EXPECT_EQ(ch9shipx, 2600.0f);
+            game->frames(10);
+            EXPECT_LT(ch9shipx, 2600.0f);
+        }
+    };
+    ASSERT_TRUE(solvestory(*game, 9, checks));
     EXPECT_EQ(captionnum, 3);
     EXPECT_GT(ch9lever, 0);
     ASSERT_TRUE(game->framesuntil([] { return storydoor > 0; }, 120));
@@ -604,23 +610,26 @@ protected:
 };
 
 TEST_F(Chapter10, TheEndingRunsItsCourseAndReturnsToTheMenu) {
-    EXPECT_EQ(maprollopen, 0);
-    game->frames(100);
-    EXPECT_EQ(maprollopen, 0) << "the ending opens no map roll";
-    int scrolled = t();
-    ASSERT_TRUE(game->framesuntil([scrolled] { return storyframe > scrolled; }, 1000));
-    int slide[] = {0, 0, 0};
-    if (screenw == 1366) slide[0] = -1362;
-    if (screenw == 1280) slide[0] = -1448;
-    if (screenw == 1024) slide[0] = -1701;
-    EXPECT_EQ(storyscroll, slide[0]);
-    game->capture("story-10");
-    game->click(centerx, centery);
-    game->frames(1);
-    EXPECT_EQ(captiontimer, 0) << "nothing to click in the ending";
-    int end = t() + 1200;
-    ASSERT_TRUE(game->framesuntil([end] { return storyframe == end; }, 1500));
-    EXPECT_EQ(storyend, 2);
+    auto checks = [&](int) {
+        EXPECT_EQ(maprollopen, 0);
+        game->frames(100);
+        EXPECT_EQ(maprollopen, 0) << "the ending opens no map roll";
+        int scrolled = t();
+        ASSERT_TRUE(game->framesuntil([scrolled] { return storyframe > scrolled; }, 1000));
+        int slide[] = {0, 0, 0};
+        if (screenw == 1366) slide[0] = -1362;
+        if (screenw == 1280) slide[0] = -1448;
+        if (screenw == 1024) slide[0] = -1701;
+        EXPECT_EQ(storyscroll, slide[0]);
+        game->capture("story-10");
+        game->click(centerx, centery);
+        game->frames(1);
+        EXPECT_EQ(captiontimer, 0) << "nothing to click in the ending";
+        int end = t() + 1200;
+        ASSERT_TRUE(game->framesuntil([end] { return storyframe == end; }, 1500));
+        EXPECT_EQ(storyend, 2);
+    };
+    ASSERT_TRUE(solvestory(*game, 10, checks));
     expectleadsto(0);
 }
 

@@ -1,0 +1,227 @@
+#include "tests/storyplay.h"
+
+#include "platform/platform.h"
+
+#include "screens/maproll.h"
+#include "screens/story.h"
+#include "shell/startup.h"
+#include "tests/harness.h"
+
+namespace {
+
+void step(const StoryStep& after, int n) {
+    if (after) after(n);
+}
+
+void clickat(Harness& game, int x, int y, int frames = 1) {
+    game.click(x, y);
+    game.frames(frames);
+}
+
+// Scene position to screen, for the chapters that scroll by time.
+void clickscene(Harness& game, int x, int y, int frames = 1) { clickat(game, x + storyscroll, y, frames); }
+
+// Chapter 1: the intro runs, then the room is searched place by place for the roll.
+bool chapter1(Harness& game, const StoryStep& after) {
+    if (!game.framesuntil([] { return storyend > 0; }, 1400)) return false;
+    if (!game.framesuntil([] { return storyhomepart > 0 && storyfadestate == 0; }, 400)) return false;
+    step(after, 0);
+    struct Place {
+        int dx, y;
+    };
+    // The clock, the first pillow, the second pillow, the carpet.
+    static constexpr Place places[] = {{-13, 273}, {-20, 444}, {-110, 434}, {-66, 587}};
+    int n = 1;
+    for (const Place& p : places) {
+        if (homerollfound > 0) break;
+        clickat(game, centerx + p.dx, p.y);
+        step(after, n++);
+    }
+    if (homerollfound == 0) return false;
+    step(after, 10);
+    // The roll takes clicks once it has come into view.
+    for (int i = 0; i < 6 && maprollopen == 0; ++i) {
+        game.frames(10);
+        clickat(game, maprollx, maprolly);
+    }
+    if (maprollopen == 0) return false;
+    step(after, 11);
+    if (!game.framesuntil([] { return maprollpapertime > 25; }, 400)) return false;
+    step(after, 12);
+    clickat(game, maprollx + 370, maprolly + 330);
+    step(after, 13);
+    return storyleave == 1;
+}
+
+// Chapter 2: the two planks off the heap, the iron from under them, thrown at the crow.
+bool chapter2(Harness& game, const StoryStep& after) {
+    if (!closestoryroll(game)) return false;
+    int scrolltime = storyscrolltime(280, 300, 350);
+    if (!game.framesuntil([scrolltime] { return storyframe > scrolltime; }, 600)) return false;
+    step(after, 0);
+    const int heap = 1295, heapy = 620, plank = 1932;
+    clickscene(game, heap, heapy);
+    step(after, 1);
+    game.frames(20);
+    clickscene(game, heap, heapy);
+    step(after, 2);
+    game.frames(20);  // the iron waits until the second plank has faded
+    clickscene(game, heap, heapy);
+    step(after, 3);
+    game.move(plank + storyscroll - 60, 560);
+    game.frames(1);
+    step(after, 4);
+    clickscene(game, plank, 600);
+    step(after, 5);
+    return ch2fall > 0;
+}
+
+// Chapters that follow the pointer: keep pointing at the scene point until the picture has
+// come to rest under it, then click.
+void clickpanned(Harness& game, int x, int y) {
+    for (int i = 0; i < 150; ++i) {
+        game.move(TruncateToInt(static_cast<float>(x) + storyscrollf), y);
+        game.frames(1);
+    }
+    clickat(game, TruncateToInt(static_cast<float>(x) + storyscrollf), y);
+}
+
+// The opening roll closed and the clock past `frame`.
+bool readyafter(Harness& game, int frame) {
+    if (!closestoryroll(game)) return false;
+    return game.framesuntil([frame] { return storyframe > frame; }, 800);
+}
+
+// Chapter 3: the pliers pull the plane's nails, the canister fills the saw, the saw fells the tree.
+bool chapter3(Harness& game, const StoryStep& after) {
+    if (!readyafter(game, 51)) return false;
+    step(after, 0);
+    clickpanned(game, 860, 670);  // the pliers
+    step(after, 1);
+    clickpanned(game, 700, 568);  // the plane
+    step(after, 2);
+    if (!game.framesuntil([] { return ch3plane >= 40; }, 60)) return false;
+    clickpanned(game, 453, 566);  // the canister
+    step(after, 3);
+    clickpanned(game, 2420, 560);  // the car's boot
+    if (!game.framesuntil([] { return ch3cardoor >= 12; }, 30)) return false;
+    clickpanned(game, 2478, 652);  // the saw
+    step(after, 4);
+    clickpanned(game, 2203, 300);  // the tree
+    step(after, 5);
+    return ch3tree > 0;
+}
+
+// Chapter 4: the gully.
+bool chapter4(Harness& game, const StoryStep& after) {
+    if (!readyafter(game, storyscrolltime(455, 484, 560) + 1)) return false;
+    step(after, 0);
+    clickscene(game, 1932 + 100, 676 + 45);
+    step(after, 1);
+    return ch4gully > 0;
+}
+
+// Chapter 5: box2 pushed four times out of box1's way, then box1 twice.
+bool chapter5(Harness& game, const StoryStep& after) {
+    if (!readyafter(game, storyscrolltime(380, 400, 450) + 1)) return false;
+    step(after, 0);
+    for (int push = 1; push <= 4; ++push) {
+        if (!game.framesuntil([] { return ch5box2move == 0; }, 100)) return false;
+        clickscene(game, 1580 + ch5box2x, 440);  // below box1's reach on box2
+        step(after, push);
+    }
+    for (int push = 1; push <= 2; ++push) {
+        if (!game.framesuntil([] { return ch5box2move == 0 && ch5box1move == 0; }, 100)) return false;
+        if (push == 1) step(after, 5);
+        clickscene(game, TruncateToInt(1900.0f + ch5box1x), 300);  // above box2's on box1
+    }
+    step(after, 6);
+    return ch5box1pushes == 2;
+}
+
+// Chapter 6: the door, the ladder's lever, and two stones through the window.
+bool chapter6(Harness& game, const StoryStep& after) {
+    if (!readyafter(game, storyscrolltime(480, 500, 550) + 1)) return false;
+    const int windowx = 1789, windowy = 142;
+    clickscene(game, 2290, 585);  // the door
+    step(after, 1);
+    if (!game.framesuntil([] { return storydoor > 59; }, 40)) return false;
+    clickscene(game, 2195, 592);  // the lever
+    step(after, 2);
+    clickscene(game, 1800, 740);  // the first stone
+    step(after, 3);
+    clickscene(game, windowx, windowy);
+    step(after, 4);
+    clickscene(game, 1870, 720);  // the second stone
+    step(after, 5);
+    clickscene(game, windowx, windowy);
+    step(after, 6);
+    return ch6window == 2;
+}
+
+// Chapter 7: the box opened, its key into the lock; the crane does the rest.
+bool chapter7(Harness& game, const StoryStep& after) {
+    if (!readyafter(game, storyscrolltime(300, 300, 340) + 1)) return false;
+    clickscene(game, 1232, 456);  // the box
+    step(after, 1);
+    if (!game.framesuntil([] { return ch7box == 6; }, 30)) return false;
+    clickscene(game, 1228, 502);  // the key
+    step(after, 2);
+    clickscene(game, 1336, 458);  // the lock
+    step(after, 3);
+    return ch7lock == 1;
+}
+
+// Chapter 8: the lid, its cable into the socket, the generator started.
+bool chapter8(Harness& game, const StoryStep& after) {
+    if (!readyafter(game, 51)) return false;
+    clickpanned(game, 2280, 612);  // the lid
+    step(after, 1);
+    if (!game.framesuntil([] { return ch8lid > 30; }, 40)) return false;
+    clickpanned(game, 2275, 645);  // the cable
+    step(after, 2);
+    clickpanned(game, 1234 + 250, 697 + 80);  // near the socket
+    step(after, 3);
+    clickpanned(game, 727, 605);  // the generator
+    step(after, 4);
+    return ch8gen > 0;
+}
+
+// Chapter 9: the ship moors; its lever, taken where the ship is now.
+bool chapter9(Harness& game, const StoryStep& after) {
+    if (!game.framesuntil([] { return maprollopen > 0; }, 100)) return false;
+    step(after, 0);
+    if (!closestoryroll(game)) return false;
+    step(after, 1);
+    int moored = storyscrolltime(280, 260, 320) + 250 + 1;
+    if (!game.framesuntil([moored] { return storyframe > moored; }, 800)) return false;
+    clickat(game, TruncateToInt(ch9shipx) + 470 + storyscroll, TruncateToInt(ch9shipy) + 50);
+    step(after, 2);
+    return ch9lever > 0;
+}
+
+// Chapter 10: the ending only runs its course.
+bool chapter10(Harness& game, const StoryStep& after) {
+    step(after, 0);
+    return game.framesuntil([] { return storyend > 0; }, 3000);
+}
+
+using Solution = bool (*)(Harness&, const StoryStep&);
+constexpr Solution solutions[] = {nullptr, chapter1, chapter2, chapter3, chapter4, chapter5, chapter6, chapter7, chapter8, chapter9, chapter10};
+
+}  // namespace
+
+bool closestoryroll(Harness& game) {
+    // Every chapter's roll opens by frame 40 and holds the clock while it is open.
+    if (!game.framesuntil([] { return maprollopen > 0 || storyframe > 40; }, 100)) return false;
+    if (maprollopen == 0) return true;  // closed already
+    if (!game.framesuntil([] { return maprollpapertime > 25 && maprollclose == 0; }, 1500)) return false;
+    game.click(maprollx + 370, maprolly + 330);
+    return game.framesuntil([] { return maprollopen == 0; }, 300);
+}
+
+bool solvestory(Harness& game, int chapter, const StoryStep& after) {
+    constexpr int count = static_cast<int>(sizeof(solutions) / sizeof(solutions[0]));
+    if (chapter < 1 || chapter >= count) return false;
+    return solutions[chapter](game, after);
+}
