@@ -16,6 +16,7 @@
 #include "screens/story.h"
 #include "shell/startup.h"
 #include "tests/datacheck.h"
+#include "tests/storyplay.h"
 #include "tests/harness.h"
 #include "tests/levelfixture.h"
 
@@ -239,19 +240,8 @@ protected:
     void settle(int frame) {
         ASSERT_TRUE(game->framesuntil([frame] { return storyframe > frame; }, 2000));
     }
-    void clickscene(float x, float y) {
-        game->click(TruncateToInt(x) + storyscroll, TruncateToInt(y));
-        game->frames(1);
-    }
-    // Chapter 8 pans toward the pointer: point at the spot until the view rests, then click.
-    void clickpanned(int x, int y) {
-        for (int i = 0; i < 150; ++i) {
-            game->move(TruncateToInt(static_cast<float>(x) + storyscrollf), y);
-            game->frames(1);
-        }
-        game->click(TruncateToInt(static_cast<float>(x) + storyscrollf), y);
-        game->frames(1);
-    }
+    void clickscene(float x, float y) { ::clickscene(*game, TruncateToInt(x), TruncateToInt(y)); }
+    void clickpanned(int x, int y) { ::clickpanned(*game, x, y); }
 };
 
 TEST_F(DrawnScene, Chapter5LowerCrateTakesItsPush) {

@@ -56,22 +56,8 @@ protected:
         ASSERT_TRUE(game->framesuntil([] { return maprollopen == 0; }, 200));
     }
 
-    // A click at a scene point of a scrolled chapter, seen in the next frame.
-    void clickscene(int x, int y) {
-        game->click(x + storyscroll, y);
-        game->frames(1);
-    }
-
-    // Chapters that follow the pointer: keep pointing at the scene point until the picture
-    // has come to rest under it, then click.
-    void clickpanned(int x, int y) {
-        for (int i = 0; i < 150; ++i) {
-            game->move(TruncateToInt(static_cast<float>(x) + storyscrollf), y);
-            game->frames(1);
-        }
-        game->click(TruncateToInt(static_cast<float>(x) + storyscrollf), y);
-        game->frames(1);
-    }
+    void clickscene(int x, int y) { ::clickscene(*game, x, y); }
+    void clickpanned(int x, int y) { ::clickpanned(*game, x, y); }
 
     // The chapter's end runs out and the game goes where the chapter leads.
     void expectleadsto(int target) {

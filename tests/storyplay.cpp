@@ -18,8 +18,6 @@ void clickat(Harness& game, int x, int y, int frames = 1) {
     game.frames(frames);
 }
 
-// Scene position to screen, for the chapters that scroll by time.
-void clickscene(Harness& game, int x, int y, int frames = 1) { clickat(game, x + storyscroll, y, frames); }
 
 // Chapter 1: the intro runs, then the room is searched place by place for the roll.
 bool chapter1(Harness& game, const StoryStep& after) {
@@ -74,16 +72,6 @@ bool chapter2(Harness& game, const StoryStep& after) {
     clickscene(game, plank, 600);
     step(after, 5);
     return ch2fall > 0;
-}
-
-// Chapters that follow the pointer: keep pointing at the scene point until the picture has
-// come to rest under it, then click.
-void clickpanned(Harness& game, int x, int y) {
-    for (int i = 0; i < 150; ++i) {
-        game.move(TruncateToInt(static_cast<float>(x) + storyscrollf), y);
-        game.frames(1);
-    }
-    clickat(game, TruncateToInt(static_cast<float>(x) + storyscrollf), y);
 }
 
 // The opening roll closed and the clock past `frame`.
@@ -210,6 +198,17 @@ using Solution = bool (*)(Harness&, const StoryStep&);
 constexpr Solution solutions[] = {nullptr, chapter1, chapter2, chapter3, chapter4, chapter5, chapter6, chapter7, chapter8, chapter9, chapter10};
 
 }  // namespace
+
+void clickscene(Harness& game, int x, int y, int frames) { clickat(game, x + storyscroll, y, frames); }
+
+void clickpanned(Harness& game, int x, int y) {
+    for (int i = 0; i < 150; ++i) {
+        game.move(TruncateToInt(static_cast<float>(x) + storyscrollf), y);
+        game.frames(1);
+    }
+    clickat(game, TruncateToInt(static_cast<float>(x) + storyscrollf), y);
+}
+
 
 bool closestoryroll(Harness& game) {
     // Every chapter's roll opens by frame 40 and holds the clock while it is open.

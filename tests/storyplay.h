@@ -26,3 +26,9 @@ bool solvestory(Harness& game, int chapter, const StoryStep& after = {});
 
 // The map roll's continue button, once the roll has unrolled.
 bool closestoryroll(Harness& game);
+
+// A click at a scene point of a chapter that scrolls by time, and the frames after it.
+void clickscene(Harness& game, int x, int y, int frames = 1);
+// Chapters that follow the pointer: keep pointing at the scene point until the picture has
+// come to rest under it, then click.
+void clickpanned(Harness& game, int x, int y);
