@@ -42,6 +42,8 @@ struct Display {
 };
 
 Display display;
+// Off only in long scenario tests: frames run in full but nothing is rasterized.
+bool canvasdrawing = true;
 
 SDL_Rect desktopbounds() {
     SDL_DisplayMode mode;
@@ -180,7 +182,7 @@ void SetResolution(std::int32_t w, std::int32_t h) { makecanvas(w, h); }
 
 void Cls() {
     plat::PumpEvents();
-    if (!display.renderer) return;
+    if (!display.renderer || !canvasdrawing) return;
     SDL_RenderSetClipRect(display.renderer, nullptr);
     SDL_SetRenderDrawColor(display.renderer, 0, 0, 0, 255);
     SDL_RenderClear(display.renderer);
@@ -189,7 +191,7 @@ void Cls() {
 
 void Flip(std::int32_t sync) {
     if (display.lost) throw std::string("The renderer lost its device.");
-    if (!display.renderer || !display.canvas) return;
+    if (!display.renderer || !display.canvas || !canvasdrawing) return;
     if ((sync == 1) != display.vsync) {
         display.vsync = sync == 1;
         SDL_RenderSetVSync(display.renderer, display.vsync);
@@ -266,7 +268,7 @@ void DrawImageFrame(const TImage& img, float x, float y, std::int32_t frame) {
     const plat::DrawState& st = plat::drawstate;
     if (!img || frame < 0 || frame >= img->frames() || st.scalex == 0 || st.scaley == 0) return;
     SDL_Texture* t = plat::FrameTexture(*img, frame);
-    if (!t) return;
+    if (!t || !canvasdrawing) return;
     SDL_SetTextureColorMod(t, static_cast<Uint8>(st.r), static_cast<Uint8>(st.g), static_cast<Uint8>(st.b));
     SDL_SetTextureAlphaMod(t, static_cast<Uint8>(std::lround(st.alpha * 255.0f)));
     SDL_SetTextureBlendMode(t, sdlblend(st.blend));
@@ -283,6 +285,9 @@ void DrawImageFrame(const TImage& img, float x, float y, std::int32_t frame) {
 
 // ---------------------------------------------------------------------------
 // Reading the canvas back (tests and tools)
+
+void SetCanvasDrawing(bool on) { canvasdrawing = on; }
+bool CanvasDrawing() { return canvasdrawing; }
 
 void GetCanvasSize(std::int32_t& w, std::int32_t& h) {
     w = display.canvasw;

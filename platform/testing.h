@@ -14,6 +14,11 @@ void UseManualClock(bool on);
 // program's own folder).
 void SetBaseFolder(const std::string& folder);
 std::string GetBaseFolder();
+// With drawing off, frames run as ever (pictures are still made ready for drawing) but
+// nothing reaches the canvas, which keeps the last frame drawn: for scenario tests that
+// run hundreds of thousands of frames. On by default.
+void SetCanvasDrawing(bool on);
+bool CanvasDrawing();
 // Writes the canvas as it stands (the last frame drawn) to a PNG file.
 bool CaptureCanvas(const std::string& pngpath);
 // Size of the canvas, in virtual pixels.

@@ -80,11 +80,13 @@ Harness::Harness(Options options) {
     userfolder_ = home_ + "/quillmarsh/Morvandel-v-0-1-0";
     UseManualClock(true);
     SetBaseFolder(buildfolder());
+    SetCanvasDrawing(options.drawing);
     if (options.start) start();
 }
 
 Harness::~Harness() {
     if (started_) ShutdownPlatform();
+    SetCanvasDrawing(true);
     std::error_code ignored;
     fs::remove_all(home_, ignored);
 }
@@ -189,6 +191,11 @@ void Harness::closewindow() {
 std::string Harness::capture(const std::string& name) {
     fs::create_directories(artifactsfolder());
     std::string path = artifactsfolder() + "/" + name + ".png";
+    if (!CanvasDrawing()) {
+        SetCanvasDrawing(true);
+        frames(1);
+        SetCanvasDrawing(false);
+    }
     if (!CaptureCanvas(path)) throw std::runtime_error("capture failed: " + path);
     return path;
 }

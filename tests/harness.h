@@ -19,6 +19,9 @@ public:
     struct Options {
         // Runs the game's start-up at once; turn off to prepare the per-user folder first.
         bool start = true;
+        // Off for the long play-throughs: frames run in full but nothing is rasterized,
+        // and each capture draws one more frame first.
+        bool drawing = true;
     };
 
     Harness();
@@ -61,7 +64,8 @@ public:
     void resume();       // and gains it again
     void closewindow();  // the user asks to close
 
-    // The canvas as it stands after the last frame, written to build/test-artifacts/<name>.png.
+    // The canvas as it stands after the last frame, written to build/test-artifacts/<name>.png
+    // (with drawing off, after one more frame drawn for it).
     std::string capture(const std::string& name);
     // One canvas pixel as 0xRRGGBBAA.
     std::uint32_t pixel(int x, int y) const;

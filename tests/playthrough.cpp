@@ -249,7 +249,7 @@ bool closeroll(Harness& game) {
 
 }  // namespace
 
-bool solvechapter(Harness& game, int ch) {
+bool skipchapter(Harness& game, int ch) {
     if (!settledon(18) || storychapter != ch) return false;
     game.frames(30);
     // The roll that flies in over the lower left corner holds the screen's buttons.
@@ -262,7 +262,7 @@ bool solvechapter(Harness& game, int ch) {
     return true;
 }
 
-bool endchapter(Harness& game) {
+bool solvechapter(Harness& game) {
     if (!settledon(18)) return false;
     int ch = storychapter;
     if (!solvestory(game, ch)) return failshot(game, "chapter-solve-" + std::to_string(ch)), false;
@@ -320,20 +320,24 @@ bool fail(RoadLog& log, const std::string& step) {
     return false;
 }
 
-bool onchapter(Harness& game, RoadLog& log) {
+bool seen(const std::vector<int>& chapters, int ch) {
+    return std::find(chapters.begin(), chapters.end(), ch) != chapters.end();
+}
+
+bool onchapter(Harness& game, const Road& road, RoadLog& log) {
     int ch = storychapter;
+    bool first = !seen(log.chaptersseen, ch);
+    if (first) log.chaptersseen.push_back(ch), log.chapters += 1;
+    bool ok = false;
     if (ch == LASTCHAPTER) {
-        log.chaptersseen.push_back(ch);
-        log.chapters += 1;
-        return endlastchapter(game) || fail(log, "chapter 10 run to its end");
+        ok = endlastchapter(game) || fail(log, "chapter 10 run to its end");
+    } else if (first && road.skipchapters) {
+        return skipchapter(game, ch) || fail(log, "chapter " + std::to_string(ch) + " to the map");
+    } else {
+        ok = solvechapter(game) || fail(log, "chapter " + std::to_string(ch) + " into its level");
     }
-    // A chapter is skipped to the map once; met again at its level, it ends as if solved.
-    if (std::find(log.chaptersseen.begin(), log.chaptersseen.end(), ch) == log.chaptersseen.end()) {
-        log.chaptersseen.push_back(ch);
-        log.chapters += 1;
-        return solvechapter(game, ch) || fail(log, "chapter " + std::to_string(ch) + " to the map");
-    }
-    return endchapter(game) || fail(log, "chapter " + std::to_string(ch) + " into its level");
+    if (ok) log.chapterssolved.push_back(ch);
+    return ok;
 }
 
 constexpr int maxattempts = 12;  // a level the model player cannot win in these is a fault to show
@@ -356,18 +360,18 @@ bool onlevel(Harness& game, const std::vector<int>& loseat, std::vector<int>& lo
 
 }  // namespace
 
-bool playon(Harness& game, int lastlevel, const std::vector<int>& loseat, RoadLog& log) {
+bool playon(Harness& game, const Road& road, RoadLog& log) {
     std::vector<int> lostonce;
     constexpr int maxsteps = 2000;  // levels, chapters and maps; a stuck loop ends here
     for (int step = 0; step < maxsteps; ++step) {
         if (!settledanywhere() && !waitsettled(game)) return fail(log, "a fade that did not end");
         if (screen == 0) return true;
-        if (curplayer < 1 || maxlevel[curplayer] > lastlevel) return true;
+        if (curplayer < 1 || maxlevel[curplayer] > road.lastlevel) return true;
         bool ok = true;
         switch (screen) {
             case 13: ok = playfrommap(game) || fail(log, "the map's play button"); break;
-            case 18: ok = onchapter(game, log); break;
-            case 12: ok = onlevel(game, loseat, lostonce, log); break;
+            case 18: ok = onchapter(game, road, log); break;
+            case 12: ok = onlevel(game, road.loseat, lostonce, log); break;
             case 21: ok = leaveshop(game) || fail(log, "the shop's way back"); break;
             default: ok = fail(log, "an unexpected screen"); break;
         }

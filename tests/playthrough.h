@@ -30,10 +30,10 @@ int loselevel(Harness& game);
 // retry after a loss) when `next` and the panel offers it, else the way to the map.
 bool throughresult(Harness& game, bool next);
 
-// Gets through chapter ch on screen by its skip-to-map button, to the adventure map.
-bool solvechapter(Harness& game, int ch);
-// A chapter entered again after it was skipped is solved by its clicks, into its level.
-bool endchapter(Harness& game);
+// Leaves chapter ch on screen by its skip-to-map button, for the adventure map.
+bool skipchapter(Harness& game, int ch);
+// The chapter on screen solved by its clicks, into its level.
+bool solvechapter(Harness& game);
 // The last chapter, run to its end, which leads to the main menu.
 bool endlastchapter(Harness& game);
 
@@ -44,17 +44,26 @@ bool playfrommap(Harness& game);
 // The shop from the map, and back.
 bool visitshop(Harness& game);
 
+// How the player goes: how far, which levels lose once on purpose, what the chapters get.
+struct Road {
+    int lastlevel = 0;        // play until the profile's newest level is past this
+    std::vector<int> loseat;  // the first attempt at each of these levels is lost, then retried
+    // A player in a hurry leaves each chapter by its skip-to-map button the first time and
+    // solves it when its level opens it again; otherwise each is solved when it first opens.
+    bool skipchapters = false;
+};
+
 // What a run met, for the checks at its end.
 struct RoadLog {
     int won = 0, lost = 0, lostonpurpose = 0, chapters = 0;
-    std::vector<int> chaptersseen;
+    std::vector<int> chaptersseen;    // in the order they opened, each once
+    std::vector<int> chapterssolved;  // in the order they were solved by their clicks
     std::string failure;  // the step that failed, empty while all went well
 };
 
-// Plays on from wherever the game stands (map, level, chapter, result) until the profile's
-// newest level is past `lastlevel` or the main menu is reached. The first attempt at each
-// level in `loseat` is lost on purpose and retried.
-bool playon(Harness& game, int lastlevel, const std::vector<int>& loseat, RoadLog& log);
+// Plays on from wherever the game stands (map, level, chapter, result) until the road's
+// last level is passed or the main menu is reached.
+bool playon(Harness& game, const Road& road, RoadLog& log);
 
 // The pictures ("i: path") and sounds ("s: path") that failed to load so far.
 std::vector<std::string> failedloads();

@@ -1,12 +1,12 @@
-// The whole game as a new player meets it, played by clicks through the real frames: one
-// road from the first frame of a new install, and the later stages each from a profile
-// saved at the stage's first level, as a player who comes back to the game would start.
+// The whole game as players meet it, played by clicks through the real frames: one road
+// from the first frame of a new install to the last chapter, each chapter solved as it
+// opens; and each stage from a profile saved at its first level, as a player who comes
+// back to the game starts, in a hurry: every chapter skipped once, solved when met again.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -56,24 +56,38 @@ void forgetprofiles() {
     curplayer = -1;
 }
 
+// A play-through runs hundreds of thousands of frames: they are drawn only when captured.
+Harness::Options undrawn(bool start = true) {
+    Harness::Options options;
+    options.start = start;
+    options.drawing = false;
+    return options;
+}
+
 // A second start of the program on a copy of the per-user folder that `kept` holds.
 std::unique_ptr<Harness> restart(const TempFolder& kept) {
     forgetprofiles();
-    Harness::Options options;
-    options.start = false;
-    auto game = std::make_unique<Harness>(options);
+    auto game = std::make_unique<Harness>(undrawn(false));
     fs::create_directories(game->userfolder());
     fs::copy(kept.path(), game->userfolder(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
     game->start();
     return game;
 }
 
-TEST(Playthrough, ANewInstallPlaysItsFirstStagesAndIsFoundAgainAfterARestart) {
+// Every level has its stars, and the chapters were solved each once, in their order.
+void expectwholegame(const RoadLog& log) {
+    for (int l = 1; l <= LASTLEVEL; ++l) EXPECT_GE(levelstars(1, l), 1) << "level " << l;
+    std::vector<int> all;
+    for (int ch = 1; ch <= LASTCHAPTER; ++ch) all.push_back(ch);
+    EXPECT_EQ(log.chapterssolved, all);
+}
+
+TEST(Playthrough, ANewInstallIsPlayedToTheEndAndFoundAgainAfterARestart) {
     TempFolder kept;
     std::string name = "Anna";
     int reached = 0, score = 0;
     {
-        Harness game;
+        Harness game(undrawn());
         ASSERT_EQ(screen, -2);
         game.frames(20);
         game.capture("playthrough-1-splash");
@@ -82,50 +96,40 @@ TEST(Playthrough, ANewInstallPlaysItsFirstStagesAndIsFoundAgainAfterARestart) {
         ASSERT_TRUE(newprofile(game, name));
         EXPECT_EQ(curplayer, 1);
 
-        // A fresh profile's play button opens the first chapter.
+        // A fresh profile's play button opens the first chapter, which leads into level 1.
         game.click(centerx, 390);
         ASSERT_TRUE(waitsettled(game));
         ASSERT_TRUE(settledon(18));
         ASSERT_EQ(storychapter, 1);
         game.frames(60);
         game.capture("playthrough-3-chapter1");
-        ASSERT_TRUE(solvechapter(game, 1));
-        EXPECT_EQ(maxlevel[1], 1) << "leaving the first chapter starts the profile at level 1";
-        game.capture("playthrough-4-map");
-
-        // Level 1 opens its chapter again, since it has no lost attempt.
-        ASSERT_TRUE(playfrommap(game));
-        ASSERT_TRUE(settledon(18));
-        ASSERT_TRUE(endchapter(game));
+        ASSERT_TRUE(solvechapter(game));
         ASSERT_EQ(curlevel, 1);
         ASSERT_TRUE(game.framesuntil([] { return gamestate == 2; }, 600));
         EXPECT_EQ(tutorialon, 1) << "the first level of a new profile teaches";
         game.frames(40);
-        game.capture("playthrough-5-tutorial");
+        game.capture("playthrough-4-tutorial");
         int r = playlevel(game);
         ASSERT_GE(r, 0) << "play of level 1 stalled";
-        game.capture("playthrough-6-result");
+        game.capture("playthrough-5-result");
         ASSERT_TRUE(throughresult(game, false));
         ASSERT_TRUE(settledon(13));
+        game.capture("playthrough-6-map");
         ASSERT_TRUE(visitshop(game));
 
         RoadLog log;
-        log.chaptersseen = {1};
-        int last = stageend[1];
-        ASSERT_TRUE(playon(game, last, {2}, log)) << log.failure;
+        log.chaptersseen = log.chapterssolved = {1};
+        Road road{LASTLEVEL + 1, {2, 31, 77}, false};
+        ASSERT_TRUE(playon(game, road, log)) << log.failure;
         report(log);
-        EXPECT_GT(maxlevel[1], last);
-        EXPECT_EQ(log.lostonpurpose, 1) << "the level lost on purpose was lost and retried";
+        game.capture("playthrough-7-the-end");
+        EXPECT_TRUE(settledon(0)) << "the last chapter leads to the main menu";
+        EXPECT_EQ(maxlevel[1], LASTLEVEL + 1);
+        EXPECT_EQ(log.lostonpurpose, 3) << "each level lost on purpose was lost and retried";
+        expectwholegame(log);
         EXPECT_GT(totalscore[1], 0);
-        EXPECT_EQ(levelattempts[1], 0);
         reached = maxlevel[1];
         score = totalscore[1];
-        // Back to the menu through the map's own button; the files are written on the way.
-        if (!settledon(13)) {
-            ASSERT_TRUE(waitsettled(game));
-        }
-        ASSERT_TRUE(settledon(13) || settledon(12) || settledon(18));
-        game.capture("playthrough-7-later");
         expectallloaded();
         fs::copy(game.userfolder(), kept.path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
     }
@@ -136,9 +140,11 @@ TEST(Playthrough, ANewInstallPlaysItsFirstStagesAndIsFoundAgainAfterARestart) {
     EXPECT_EQ(playername[1], name);
     EXPECT_EQ(maxlevel[1], reached);
     EXPECT_EQ(totalscore[1], score);
+    for (int l = 1; l <= LASTLEVEL; ++l) EXPECT_GE(levelstars(1, l), 1) << "level " << l << " after the restart";
     again->capture("playthrough-8-restart");
     ASSERT_TRUE(resumefrommenu(*again));
     EXPECT_TRUE(settledon(13) || settledon(12));
+    again->capture("playthrough-9-map-again");
     expectallloaded();
 }
 
@@ -146,7 +152,7 @@ TEST(Playthrough, ANewInstallPlaysItsFirstStagesAndIsFoundAgainAfterARestart) {
 // map reached through the menu's resume question.
 std::unique_ptr<Harness> startatlevel(int level, TempFolder& kept) {
     {
-        Harness game;
+        Harness game(undrawn());
         curplayer = 1;
         playername[1] = "Bert";
         playerlevel[1] = maxlevel[1] = level;
@@ -173,8 +179,6 @@ void PrintTo(const StageRun& s, std::ostream* os) { *os << "stage " << s.stage; 
 class PlaythroughStages : public ::testing::TestWithParam<StageRun> {};
 
 TEST_P(PlaythroughStages, TheStageIsPlayedThroughItsChapter) {
-    // Every stage together costs the better part of an hour of one core: asked for, not default.
-    if (std::getenv("MORVANDEL_PLAYTHROUGH") == nullptr) GTEST_SKIP() << "MORVANDEL_PLAYTHROUGH=1 plays every stage";
     const StageRun& s = GetParam();
     initstagetable();
     int first = stageend[s.stage - 1] + 1, last = stageend[s.stage];
@@ -185,7 +189,8 @@ TEST_P(PlaythroughStages, TheStageIsPlayedThroughItsChapter) {
     for (int o : s.loseat) loseat.push_back(first + o);
     RoadLog log;
     bool lastone = s.stage == STAGES;
-    ASSERT_TRUE(playon(*game, lastone ? LASTLEVEL + 1 : last, loseat, log)) << log.failure;
+    Road road{lastone ? LASTLEVEL + 1 : last, loseat, true};
+    ASSERT_TRUE(playon(*game, road, log)) << log.failure;
     game->capture("playthrough-stage-" + std::to_string(s.stage));
     report(log);
     EXPECT_EQ(log.lostonpurpose, static_cast<int>(loseat.size())) << "each level lost on purpose was lost once";
@@ -195,6 +200,7 @@ TEST_P(PlaythroughStages, TheStageIsPlayedThroughItsChapter) {
     } else {
         EXPECT_GT(maxlevel[1], last);
     }
+    EXPECT_EQ(log.chapterssolved, log.chaptersseen) << "each chapter skipped was solved when it opened again";
     for (int l = first; l <= last && l <= LASTLEVEL; ++l) EXPECT_GE(levelstars(1, l), 1) << "level " << l;
     for (int ch = 1; ch <= LASTCHAPTER; ++ch) {
         int at = 0;
@@ -206,8 +212,8 @@ TEST_P(PlaythroughStages, TheStageIsPlayedThroughItsChapter) {
     expectallloaded();
 }
 
-// Stage 1 is the first road's; the others a test each, so that each stays short. A level
-// of every third stage is lost once on purpose.
+// Stage 1 starts on the new install's road. A level of every third stage is lost once on
+// purpose.
 INSTANTIATE_TEST_SUITE_P(
     Stages, PlaythroughStages,
     ::testing::Values(StageRun{2, {}}, StageRun{3, {1}}, StageRun{4, {}}, StageRun{5, {}}, StageRun{6, {0}},

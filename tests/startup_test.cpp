@@ -29,4 +29,22 @@ TEST(Startup, OpensTheWindowAndDrawsAtTheVirtualResolution) {
     EXPECT_NE(game.pixel(2, 2) & 0xffffff00u, 0u) << "the background does not reach the corner";
 }
 
+// The long play-throughs run undrawn: frames go on as ever, the canvas stays as it was, and
+// a capture still shows the screen of the moment.
+TEST(Startup, AnUndrawnRunDrawsOnlyTheFramesItCaptures) {
+    {
+        Harness::Options options;
+        options.drawing = false;
+        Harness game(options);
+        ASSERT_TRUE(game.framesuntil([] { return screen == -1; }, 3000)) << "the splash pages ran by their times";
+        std::int32_t w, h;
+        GetCanvasSize(w, h);
+        EXPECT_EQ(game.pixel(w / 2, h / 2) & 0xffffff00u, 0u) << "an undrawn frame reached the canvas";
+        game.capture("startup-undrawn");
+        EXPECT_NE(game.pixel(w / 2, h / 2) & 0xffffff00u, 0u) << "the capture did not draw the load screen";
+        EXPECT_FALSE(CanvasDrawing());
+    }
+    EXPECT_TRUE(CanvasDrawing()) << "the next run draws again";
+}
+
 }  // namespace
