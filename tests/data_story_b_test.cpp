@@ -233,9 +233,7 @@ protected:
     }
     void closeroll() {
         ASSERT_TRUE(game->framesuntil([] { return maprollopen > 0; }, 100));
-        ASSERT_TRUE(game->framesuntil([] { return maprollpapertime > 25; }, 400));
-        game->click(maprollx + 370, maprolly + 330);
-        ASSERT_TRUE(game->framesuntil([] { return maprollopen == 0; }, 200));
+        ASSERT_TRUE(closeopenroll(*game));
     }
     void settle(int frame) {
         ASSERT_TRUE(game->framesuntil([frame] { return storyframe > frame; }, 2000));

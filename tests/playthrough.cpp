@@ -238,23 +238,12 @@ bool throughresult(Harness& game, bool next) {
     return screen != 12 || resulttimer == 0;
 }
 
-namespace {
-
-// The map roll's continue button, once the roll has unrolled.
-bool closeroll(Harness& game) {
-    if (!game.framesuntil([] { return maprollpapertime > 25 && maprollclose == 0; }, 1500)) return false;
-    game.click(maprollx + 370, maprolly + 330);
-    return game.framesuntil([] { return maprollopen == 0; }, 300);
-}
-
-}  // namespace
-
 bool skipchapter(Harness& game, int ch) {
     if (!settledon(18) || storychapter != ch) return false;
     game.frames(30);
     // The roll that flies in over the lower left corner holds the screen's buttons.
     for (int tries = 0; tries < 3 && fadestate == 1; ++tries) {
-        if (maprollopen > 0 && !closeroll(game)) return failshot(game, "chapter-roll-" + std::to_string(ch)), false;
+        if (maprollopen > 0 && !closeopenroll(game)) return failshot(game, "chapter-roll-" + std::to_string(ch)), false;
         game.click(80, screenh - 30);
         game.frames(3);
     }
@@ -282,7 +271,7 @@ bool settlemap(Harness& game) {
     if (!settledon(13)) return false;
     game.framesuntil([] { return mapframe > 110 && maphookrun == 0; }, 300);
     if (maprollopen == 0) return true;
-    if (!closeroll(game)) return failshot(game, "maproll"), false;
+    if (!closeopenroll(game)) return failshot(game, "maproll"), false;
     game.frames(5);
     return true;
 }

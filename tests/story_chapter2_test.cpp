@@ -26,9 +26,7 @@ protected:
         ASSERT_TRUE(game.framesuntil([] { return screen == 18 && fadestate == 1; }, 80));
     }
     void closeroll() {
-        ASSERT_TRUE(game.framesuntil([] { return maprollpapertime > 25; }, 400));
-        game.click(maprollx + 370, maprolly + 330);
-        ASSERT_TRUE(game.framesuntil([] { return maprollopen == 0; }, 200));
+        ASSERT_TRUE(closeopenroll(game));
     }
     void ready() {
         closeroll();

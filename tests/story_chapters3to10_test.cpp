@@ -51,9 +51,7 @@ protected:
     // The roll the chapter opens at its start, closed by its continue button.
     void closeroll() {
         ASSERT_TRUE(game->framesuntil([] { return maprollopen > 0; }, 100));
-        ASSERT_TRUE(game->framesuntil([] { return maprollpapertime > 25; }, 400));
-        game->click(maprollx + 370, maprolly + 330);
-        ASSERT_TRUE(game->framesuntil([] { return maprollopen == 0; }, 200));
+        ASSERT_TRUE(closeopenroll(*game));
     }
 
     void clickscene(int x, int y) { ::clickscene(*game, x, y); }

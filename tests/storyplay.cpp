@@ -214,6 +214,10 @@ bool closestoryroll(Harness& game) {
     // Every chapter's roll opens by frame 40 and holds the clock while it is open.
     if (!game.framesuntil([] { return maprollopen > 0 || storyframe > 40; }, 100)) return false;
     if (maprollopen == 0) return true;  // closed already
+    return closeopenroll(game);
+}
+
+bool closeopenroll(Harness& game) {
     if (!game.framesuntil([] { return maprollpapertime > 25 && maprollclose == 0; }, 1500)) return false;
     game.click(maprollx + 370, maprolly + 330);
     return game.framesuntil([] { return maprollopen == 0; }, 300);

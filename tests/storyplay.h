@@ -26,6 +26,8 @@ bool solvestory(Harness& game, int chapter, const StoryStep& after = {});
 
 // The map roll's continue button, once the roll has unrolled.
 bool closestoryroll(Harness& game);
+// The same for a roll already open (a chapter's, or the map's after a finished stage).
+bool closeopenroll(Harness& game);
 
 // A click at a scene point of a chapter that scrolls by time, and the frames after it.
 void clickscene(Harness& game, int x, int y, int frames = 1);
