@@ -20,7 +20,7 @@ float ledgetop(float x) { return 384.0f + 0.06f * (x - 1900.0f); }
 constexpr float backfloor = 478.0f;  // where the back wall meets the floor
 constexpr float sidewall = 2204.0f;  // the lower crate stops against it (its right edge at 2200)
 
-const Color stone = rgb(0x8a7468), stonedark = rgb(0x5e4a4a), floorc = rgb(0x7a6656);
+const Color stone = rgb(0x8a7468), floorc = rgb(0x7a6656);
 
 void torch(Canvas& c, float x, float y) {
     scenery::halo(c, x, y - 20.0f, 170.0f, rgb(0xffb060, 0.34f));

@@ -12,8 +12,6 @@ using namespace style;
 
 namespace {
 
-const float pi = 3.14159265f;
-
 // A wooden frame around dark green felt, with brass studs in the corners.
 void board(Canvas& c, float x, float y, float w, float h, float frame, float radius, bool studs = true,
            uint32_t felt = 0x2f5a52, float shadowsigma = 4.0f) {
