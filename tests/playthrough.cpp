@@ -334,6 +334,7 @@ constexpr int maxattempts = 12;  // a level the model player cannot win in these
 bool onlevel(Harness& game, const std::vector<int>& loseat, std::vector<int>& lostonce, RoadLog& log) {
     int level = curlevel;
     if (levelattempts[prow()] >= maxattempts) return fail(log, "level " + std::to_string(level) + " not won in its attempts");
+    log.mostattempts = std::max(log.mostattempts, levelattempts[prow()] + 1);
     bool loseit = std::find(loseat.begin(), loseat.end(), level) != loseat.end() &&
                   std::find(lostonce.begin(), lostonce.end(), level) == lostonce.end();
     int r = loseit ? loselevel(game) : playlevel(game);

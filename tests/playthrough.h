@@ -56,6 +56,7 @@ struct Road {
 // What a run met, for the checks at its end.
 struct RoadLog {
     int won = 0, lost = 0, lostonpurpose = 0, chapters = 0;
+    int mostattempts = 0;  // the most tries one level took
     std::vector<int> chaptersseen;    // in the order they opened, each once
     std::vector<int> chapterssolved;  // in the order they were solved by their clicks
     std::string failure;  // the step that failed, empty while all went well

@@ -41,8 +41,8 @@ std::string joined(const std::vector<std::string>& lines) {
 
 // Shown in the test's output: how the road went, for the time it took.
 void report(const RoadLog& log) {
-    std::printf("road: %d won, %d lost (%d on purpose), %d chapters\n", log.won, log.lost, log.lostonpurpose,
-                log.chapters);
+    std::printf("road: %d won, %d lost (%d on purpose), at most %d attempts at a level, %d chapters\n", log.won,
+                log.lost, log.lostonpurpose, log.mostattempts, log.chapters);
 }
 
 void expectallloaded() {
