@@ -438,10 +438,9 @@ Canvas titlepanel() {
     look.radius = 18.0f;
     look.shadowsigma = 3.0f;
     look.shadowdrop = 3.0f;
-    st::panel(c, 4, 3, 532, 120, look);
-    for (float x : {22.0f, 518.0f}) {
-        fill(c, star(x, 63, 6, 2.6f, 4, -90.0f), st::gold);
-    }
+    // The paragraph is wrapped at 520 and centred: the panel takes the whole width so that
+    // its longest lines keep clear of the rim.
+    st::panel(c, 1, 2, 538, 122, look);
     return c;
 }
 
