@@ -229,6 +229,14 @@ class ResultScenario : public FixtureGame {
         golevel(level);
         ASSERT_TRUE(game->framesuntil([] { return screen == 12 && gamestate == 2; }, 400));
     }
+    // The developer's Enter ends the level as lost; waits for the panel's buttons.
+    void loseonenter() {
+        debugflag = 1;
+        game->hold(13);
+        game->frames(1);
+        game->release(13);
+        ASSERT_TRUE(game->framesuntil([] { return resulttimer > 520; }, 700));
+    }
     void clickbutton(int x, int y) {
         game->move(x, y);
         game->frames(1);
@@ -286,11 +294,7 @@ TEST_F(ResultScenario, AWinWithItemsLeadsThroughTheAnnouncementToTheNextLevel) {
 TEST_F(ResultScenario, ALossOffersARetryOfTheSameLevel) {
     open(6);
     play(6);
-    debugflag = 1;
-    game->hold(13);
-    game->frames(1);
-    game->release(13);
-    ASSERT_TRUE(game->framesuntil([] { return resulttimer > 520; }, 700));
+    loseonenter();
     EXPECT_EQ(gameresult, 2);
     EXPECT_EQ(resultbuttons, 2) << "retry beside the map at the newest level";
     game->capture("result-loss");
@@ -306,11 +310,7 @@ TEST_F(ResultScenario, TheStageHookIsArmedOnlyAfterAWin) {
     open(6);
     itemearned(1, 4) = 1;  // this level's announcement was seen
     play(6);
-    debugflag = 1;
-    game->hold(13);
-    game->frames(1);
-    game->release(13);
-    ASSERT_TRUE(game->framesuntil([] { return resulttimer > 520; }, 700));
+    loseonenter();
     clickbutton(centerx - 110, centery + 215);
     EXPECT_EQ(maphookrun, 0);
     ASSERT_TRUE(game->framesuntil([] { return screen == 13; }, 100));

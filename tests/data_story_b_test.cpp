@@ -219,22 +219,8 @@ TEST(DataStoryLate, EndingHalvesLeaveTheSkyOpen) {
 // The drawn pictures in the running game: the objects tested by their opaque pixels take a
 // click in the middle of their drawing, where a player aims.
 
-constexpr int chapterlevel[11] = {0, 1, 10, 20, 32, 44, 56, 68, 80, 92, 104};
-
 class DrawnScene : public FixtureGame {
 protected:
-    void enter(int chapter) {
-        int level = chapterlevel[chapter];
-        if (level <= LASTLEVEL) data.writelevel(level, gridlayout(5, 4));
-        startat(std::min(level, LASTLEVEL));
-        golevel(level);
-        ASSERT_TRUE(game->framesuntil([] { return screen == 18 && storyframe > 1; }, 200));
-        ASSERT_EQ(storychapter, chapter);
-    }
-    void closeroll() {
-        ASSERT_TRUE(game->framesuntil([] { return maprollopen > 0; }, 100));
-        ASSERT_TRUE(closeopenroll(*game));
-    }
     void settle(int frame) {
         ASSERT_TRUE(game->framesuntil([frame] { return storyframe > frame; }, 2000));
     }
@@ -243,8 +229,8 @@ protected:
 };
 
 TEST_F(DrawnScene, Chapter5LowerCrateTakesItsPush) {
-    enter(5);
-    closeroll();
+    enterchapter(5);
+    closechapterroll();
     settle(storyscrolltime(380, 400, 450) + 1);
     clickscene(1580, 397);
     EXPECT_EQ(ch5box2pushes, 1);
@@ -252,8 +238,8 @@ TEST_F(DrawnScene, Chapter5LowerCrateTakesItsPush) {
 }
 
 TEST_F(DrawnScene, Chapter6WindowTakesTheStone) {
-    enter(6);
-    closeroll();
+    enterchapter(6);
+    closechapterroll();
     settle(storyscrolltime(480, 500, 550) + 1);
     clickscene(1800, 740);
     ASSERT_EQ(ch6stone1, 1);
@@ -263,8 +249,8 @@ TEST_F(DrawnScene, Chapter6WindowTakesTheStone) {
 }
 
 TEST_F(DrawnScene, Chapter8LidAndGeneratorTakeClicks) {
-    enter(8);
-    closeroll();
+    enterchapter(8);
+    closechapterroll();
     settle(51);
     clickpanned(2280, 612);
     EXPECT_EQ(ch8lid, 1);
@@ -274,8 +260,8 @@ TEST_F(DrawnScene, Chapter8LidAndGeneratorTakeClicks) {
 }
 
 TEST_F(DrawnScene, Chapter9DoorAnswersOnTheShip) {
-    enter(9);
-    closeroll();
+    enterchapter(9);
+    closechapterroll();
     settle(storyscrolltime(280, 260, 320) + 251);
     clickscene(ch9shipx + 50.0f, ch9shipy + 75.0f);
     EXPECT_EQ(captionnum, 2);

@@ -1,5 +1,6 @@
 #include "tests/levelfixture.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -9,11 +10,14 @@
 #include "cards/ingame.h"
 #include "cards/leveltables.h"
 #include "cards/playstep.h"
+#include "screens/maproll.h"
+#include "screens/story.h"
 #include "platform/testing.h"
 #include "shell/players.h"
 #include "shell/settings.h"
 #include "shell/startup.h"
 #include "tests/harness.h"
+#include "tests/storyplay.h"
 
 namespace fs = std::filesystem;
 
@@ -31,6 +35,23 @@ void FixtureGame::startat(int level) {
     cardback[1] = 1;
     multiplier[1] = 1;
     readmouse = 1;
+}
+
+void FixtureGame::enterchapter(int chapter) {
+    int level = 1;
+    while (level <= LASTLEVEL + 1 && chapteroflevel(level) != chapter) ++level;
+    ASSERT_LE(level, LASTLEVEL + 1) << "no level opens chapter " << chapter;
+    if (level <= LASTLEVEL) data.writelevel(level, gridlayout(5, 4));
+    startat(std::min(level, LASTLEVEL));
+    selectedlevel = std::min(level, LASTLEVEL);
+    golevel(level);
+    ASSERT_TRUE(game->framesuntil([] { return screen == 18 && storyframe > 1; }, 200));
+    ASSERT_EQ(storychapter, chapter);
+}
+
+void FixtureGame::closechapterroll() {
+    ASSERT_TRUE(game->framesuntil([] { return maprollopen > 0; }, 100));
+    ASSERT_TRUE(closeopenroll(*game));
 }
 
 void FixtureGame::TearDown() { game.reset(); }

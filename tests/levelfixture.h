@@ -44,6 +44,11 @@ protected:
     FixtureGame();
     ~FixtureGame() override;
     void startat(int level);
+    // Starts at the level whose start opens `chapter` (a level file of its own written for it)
+    // and lets golevel open the chapter.
+    void enterchapter(int chapter);
+    // The roll a chapter opens at its start, closed by its continue button.
+    void closechapterroll();
     void TearDown() override;
 
     FixtureData data;

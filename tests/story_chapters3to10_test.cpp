@@ -27,8 +27,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int chapterlevel[11] = {0, 1, 10, 20, 32, 44, 56, 68, 80, 92, 104};
-
 struct Block {
     const char* file;
     int w, h;
@@ -36,22 +34,11 @@ struct Block {
 
 class StoryChapter : public FixtureGame {
 protected:
-    // Starts the game at the chapter's level and lets golevel open the chapter.
+    // The chapter's pictures named in `blocks` are replaced first; then the game starts at
+    // the chapter's level and golevel opens it.
     void enter(int chapter, const std::vector<Block>& blocks) {
         blockpictures(chapter, blocks);
-        int level = chapterlevel[chapter];
-        if (level <= LASTLEVEL) data.writelevel(level, gridlayout(5, 4));
-        startat(std::min(level, LASTLEVEL));
-        selectedlevel = std::min(level, LASTLEVEL);
-        golevel(level);
-        ASSERT_TRUE(game->framesuntil([] { return screen == 18 && storyframe > 1; }, 200));
-        ASSERT_EQ(storychapter, chapter);
-    }
-
-    // The roll the chapter opens at its start, closed by its continue button.
-    void closeroll() {
-        ASSERT_TRUE(game->framesuntil([] { return maprollopen > 0; }, 100));
-        ASSERT_TRUE(closeopenroll(*game));
+        enterchapter(chapter);
     }
 
     void clickscene(int x, int y) { ::clickscene(*game, x, y); }
@@ -148,7 +135,7 @@ TEST_F(StoryChapter, Chapter3FellsTheTreeWithTheToolChainAndGoesOnToTheLevel) {
 
 TEST_F(StoryChapter, Chapter3AnswersWrongToolsAndEmptyClicksWithTheirCaptions) {
     enter(3, chapter3blocks);
-    closeroll();
+    closechapterroll();
     ASSERT_TRUE(game->framesuntil([] { return storyframe > 51; }, 100));
     // In this order: the first two before any tool is held, the saw once the boot is open.
     const CaptionCase cases[] = {
@@ -207,7 +194,7 @@ TEST_F(StoryChapter, Chapter4AnswersItsPlacesAndEndsAtTheGully) {
 
 TEST_F(StoryChapter, Chapter4sRainStopsWhenTheChapterIsLeftForTheMap) {
     enter(4, chapter4blocks);
-    closeroll();
+    closechapterroll();
     game->frames(5);
     ASSERT_EQ(IsChannelPlaying(storychannel), 1) << "the rain's loop";
     game->click(80, screenh - 30);
@@ -233,7 +220,7 @@ class Chapter5 : public StoryChapter {
 protected:
     void SetUp() override {
         enter(5, chapter5blocks);
-        closeroll();
+        closechapterroll();
         int t = storyscrolltime(380, 400, 450);
         ASSERT_TRUE(game->framesuntil([t] { return storyframe > t + 1; }, 800));
     }
@@ -324,7 +311,7 @@ class Chapter6 : public StoryChapter {
 protected:
     void SetUp() override {
         enter(6, chapter6blocks);
-        closeroll();
+        closechapterroll();
         int t = storyscrolltime(480, 500, 550);
         ASSERT_TRUE(game->framesuntil([t] { return storyframe > t + 1; }, 800));
     }
@@ -394,7 +381,7 @@ class Chapter7 : public StoryChapter {
 protected:
     void SetUp() override {
         enter(7, {});
-        closeroll();
+        closechapterroll();
         int t = storyscrolltime(300, 300, 340);
         ASSERT_TRUE(game->framesuntil([t] { return storyframe > t + 1; }, 800));
     }
@@ -446,7 +433,7 @@ class Chapter8 : public StoryChapter {
 protected:
     void SetUp() override {
         enter(8, chapter8blocks);
-        closeroll();
+        closechapterroll();
         ASSERT_TRUE(game->framesuntil([] { return storyframe > 51; }, 100));
     }
 };
@@ -556,7 +543,7 @@ TEST_F(Chapter9, TheShipWaitsForFrame100ThenTheLeverOpensItsDoor) {
 }
 
 TEST_F(Chapter9, TheShipComesToRestAtItsMooringAndTheAnchorChainFallsSilent) {
-    closeroll();
+    closechapterroll();
     ASSERT_TRUE(game->framesuntil([] { return ch9anchor == 100; }, 1500));
     EXPECT_EQ(IsChannelPlaying(storychannel), 1) << "the anchor's chain";
     ASSERT_TRUE(game->framesuntil([] { return ch9anchor == 300; }, 300));
@@ -568,7 +555,7 @@ TEST_F(Chapter9, TheShipComesToRestAtItsMooringAndTheAnchorChainFallsSilent) {
 }
 
 TEST_F(Chapter9, TheDoorAndEmptyClicksAnswerWithTheirCaptions) {
-    closeroll();
+    closechapterroll();
     int scrolled = t();
     ASSERT_TRUE(game->framesuntil([scrolled] { return storyframe > scrolled + 10; }, 800));
     clickdoor();

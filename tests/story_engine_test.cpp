@@ -16,6 +16,7 @@
 #include "shell/sound.h"
 #include "shell/startup.h"
 #include "tests/harness.h"
+#include "tests/storyplay.h"
 
 namespace {
 
@@ -30,11 +31,7 @@ void enterchapter(Harness& game, int chapter, int level = 10) {
 }
 
 // Chapters 2 to 9 open the map roll at frame 40; close it with its continue button.
-void closeroll(Harness& game) {
-    ASSERT_TRUE(game.framesuntil([] { return maprollpapertime > 25; }, 400));
-    game.click(maprollx + 370, maprolly + 330);
-    ASSERT_TRUE(game.framesuntil([] { return maprollopen == 0; }, 200));
-}
+void closeroll(Harness& game) { ASSERT_TRUE(closeopenroll(game)); }
 
 // Where chapter 2's top plank lies on the screen now.
 int plank2x() { return 1295 + storyscroll; }
