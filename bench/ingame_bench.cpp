@@ -1,7 +1,12 @@
-// What one frame of the in-game screen costs at 1366 x 768 on the software renderer: a
-// board just dealt under a full particle pool, and a board standing idle.
+// What one frame of the in-game screen costs at 1366 x 768, drawn as the game draws on a
+// machine without a graphics card: a board just dealt under a full particle pool, and a
+// board standing idle. BM_BlendPass is the yardstick: one plain pass over what such a
+// frame shows, so the others read as multiples of it in the same run.
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <vector>
 #include <fstream>
 #include <stdexcept>
 
@@ -111,5 +116,39 @@ void BM_InGameFrameIdle(benchmark::State& state) {
     for (auto _ : state) runframe();
 }
 BENCHMARK(BM_InGameFrameIdle)->Unit(benchmark::kMillisecond);
+
+// Premultiplied src over dst, eight bits a channel, as a compiler vectorises it.
+void blendrow(std::uint32_t* dst, const std::uint32_t* src, int n) {
+    for (int i = 0; i < n; ++i) {
+        std::uint32_t s = src[i], d = dst[i], keep = 255 - (s >> 24);
+        std::uint32_t rb = ((d & 0xff00ffu) * keep + 0x800080u) >> 8 & 0xff00ffu;
+        std::uint32_t g = ((d & 0x00ff00u) * keep + 0x008000u) >> 8 & 0x00ff00u;
+        dst[i] = s + (rb | g);
+    }
+}
+
+// The background copied, 60 cards of 96 x 142 blended, two HUD bands blended.
+void BM_BlendPass(benchmark::State& state) {
+    constexpr int w = 1366, h = 768, cw = 96, ch = 142, band = 70;
+    std::vector<std::uint32_t> frame(static_cast<std::size_t>(w) * h), background(frame.size(), 0xff3a6e2au);
+    std::vector<std::uint32_t> card(static_cast<std::size_t>(cw) * ch, 0xfff0e8d8u), hud(static_cast<std::size_t>(w) * band);
+    for (int i = 0; i < ch; i += 7) card[static_cast<std::size_t>(i) * cw] = 0x80402010u;  // some edge alpha
+    for (std::size_t i = 0; i < hud.size(); ++i) hud[i] = i % 3 ? 0xe0503018u : 0x40201008u;
+    for (auto _ : state) {
+        std::memcpy(frame.data(), background.data(), frame.size() * 4);
+        for (int k = 0; k < 60; ++k) {
+            int x0 = 20 + (k % 12) * 110, y0 = 60 + (k / 12) * 110;
+            for (int y = 0; y < ch && y0 + y < h; ++y)
+                blendrow(&frame[static_cast<std::size_t>(y0 + y) * w + x0], &card[static_cast<std::size_t>(y) * cw], cw);
+        }
+        for (int y = 0; y < band; ++y) {
+            blendrow(&frame[static_cast<std::size_t>(y) * w], &hud[static_cast<std::size_t>(y) * w], w);
+            blendrow(&frame[static_cast<std::size_t>(h - band + y) * w], &hud[static_cast<std::size_t>(y) * w], w);
+        }
+        benchmark::DoNotOptimize(frame.data());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_BlendPass)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -31,7 +31,8 @@ void BM_OverlapCardAndProbe(benchmark::State& state) {
 }
 BENCHMARK(BM_OverlapCardAndProbe)->Arg(0)->Arg(30);
 
-// A frame of 104 card-sized pictures and a full-screen background on the software renderer.
+// A frame of 104 card-sized pictures over a full-screen background, moved a pixel each
+// frame so that every frame is composed and shown again.
 void BM_DrawFrame(benchmark::State& state) {
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
@@ -40,11 +41,13 @@ void BM_DrawFrame(benchmark::State& state) {
     OpenDisplay(1024, 768, 0, 60, 0);
     SetAutoCenterHandle(1);
     TImage bg = picture(1366, 768), card = picture(96, 142);
+    int shift = 0;
     for (auto _ : state) {
         Cls();
         DrawImageFrame(bg, 512, 384, 0);
-        for (int i = 0; i < 104; ++i) DrawImageFrame(card, static_cast<float>(100 + i * 8), 300.5f, 0);
+        for (int i = 0; i < 104; ++i) DrawImageFrame(card, static_cast<float>(100 + i * 8 + shift), 300.5f, 0);
         Flip(0);
+        shift ^= 1;
     }
     ShutdownPlatform();
 }

@@ -3,6 +3,8 @@
 // A timer counts whole periods since it was made. WaitForTimerTick waits for the count
 // to pass the count seen at its previous return, so a late frame is followed by a
 // normal wait rather than a burst of catch-up frames.
+#include <time.h>
+
 #include <SDL.h>
 
 #include "internal.h"
@@ -65,14 +67,14 @@ std::int32_t WaitForTimerTick(const TTimer& t) {
         manualnow += 1000000 / t->hz;
         plat::PumpEvents();
     } else {
+        // Sleep right up to the tick: a spin would keep a core busy for nothing.
         std::int64_t due = tickstart(*t, t->lastseen);
-        for (;;) {
-            plat::PumpEvents();
-            std::int64_t left = due - now();
-            if (left <= 0) break;
-            // Sleep while more than a millisecond is left, then spin the rest.
-            if (left > 1500) SDL_Delay(static_cast<Uint32>((left - 1000) / 1000));
+        plat::PumpEvents();
+        for (std::int64_t left; (left = due - now()) > 0;) {
+            timespec pause{static_cast<time_t>(left / 1000000), static_cast<long>(left % 1000000 * 1000)};
+            nanosleep(&pause, nullptr);
         }
+        plat::PumpEvents();
     }
     std::int64_t ticks = ticksat(*t, now());
     std::int32_t passed = static_cast<std::int32_t>(ticks - t->lastseen);

@@ -5,9 +5,17 @@
 #include <cstdio>
 #include <cstring>
 
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <thread>
+
 #include <jpeglib.h>
 #include <png.h>
+#include <zlib.h>
 
+#include "canvas.h"
 #include "internal.h"
 #include "platform.h"
 
@@ -60,11 +68,15 @@ bool decodejpeg(const std::uint8_t* data, std::size_t size, std::uint8_t* rows, 
     jpeg_create_decompress(&info);
     jpeg_mem_src(&info, data, static_cast<unsigned long>(size));
     jpeg_read_header(&info, TRUE);
-    info.out_color_space = JCS_EXT_RGBA;
-    jpeg_start_decompress(&info);
-    w = static_cast<std::int32_t>(info.output_width);
-    h = static_cast<std::int32_t>(info.output_height);
+    w = static_cast<std::int32_t>(info.image_width);
+    h = static_cast<std::int32_t>(info.image_height);
     if (!measureonly) {
+        info.out_color_space = JCS_EXT_RGBA;
+        jpeg_start_decompress(&info);
+        if (static_cast<std::int32_t>(info.output_width) != w || static_cast<std::int32_t>(info.output_height) != h) {
+            jpeg_destroy_decompress(&info);
+            return false;
+        }
         while (info.output_scanline < info.output_height) {
             JSAMPROW row = rows + static_cast<std::size_t>(info.output_scanline) * w * 4;
             jpeg_read_scanlines(&info, &row, 1);
@@ -97,6 +109,45 @@ bool plat::DecodePicture(const std::uint8_t* data, std::size_t size, Pixels& out
     return false;
 }
 
+namespace {
+
+std::uint32_t be32(const std::uint8_t* p) {
+    return (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) | p[3];
+}
+
+// Whether every chunk of a PNG lies whole in the file with a true checksum, up to IEND.
+bool pngchunkswhole(const std::uint8_t* data, std::size_t size) {
+    std::size_t at = 8;
+    for (;;) {
+        if (size - at < 12) return false;
+        std::uint32_t length = be32(data + at);
+        if (length > size - at - 12) return false;
+        const std::uint8_t* type = data + at + 4;
+        if (crc32(0, type, length + 4) != be32(type + 4 + length)) return false;
+        if (std::memcmp(type, "IEND", 4) == 0) return true;
+        at += 12 + length;
+    }
+}
+
+}  // namespace
+
+bool plat::MeasurePicture(const std::uint8_t* data, std::size_t size, std::int32_t& w, std::int32_t& h) {
+    static const std::uint8_t pngsig[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    if (size >= 8 && std::memcmp(data, pngsig, 8) == 0) {
+        if (!pngchunkswhole(data, size)) return false;
+        png_image image;
+        std::memset(&image, 0, sizeof image);
+        image.version = PNG_IMAGE_VERSION;
+        if (!png_image_begin_read_from_memory(&image, data, size)) return false;
+        w = static_cast<std::int32_t>(image.width), h = static_cast<std::int32_t>(image.height);
+        png_image_free(&image);
+        return image.width > 0 && image.height > 0 && image.width <= 16384 && image.height <= 16384;
+    }
+    if (size >= 3 && data[0] == 0xff && data[1] == 0xd8 && data[2] == 0xff)
+        return decodejpeg(data, size, nullptr, w, h, true) && w > 0 && h > 0 && w <= 16384 && h <= 16384;
+    return false;
+}
+
 bool plat::LoadPixels(const std::string& path, Pixels& out) {
     std::vector<std::uint8_t> bytes;
     return ReadWholeFile(ResolvePath(path), bytes) && DecodePicture(bytes.data(), bytes.size(), out);
@@ -115,47 +166,164 @@ bool plat::WritePng(const std::string& path, const Pixels& px) {
 // ---------------------------------------------------------------------------
 // Loading
 
-PlatformImage::~PlatformImage() { plat::DestroyTextures(*this); }
+PlatformImage::~PlatformImage() { plat::ForgetFrames(*this); }
+
+// A picture whose pixels are still being decoded on another thread.
+struct PendingPicture {
+    std::mutex mutex;
+    std::condition_variable done;
+    bool finished = false;
+    std::vector<std::uint8_t> bytes;
+    std::string path;
+    std::vector<std::uint32_t> sheet;  // premultiplied, filled in by the decoder
+};
 
 namespace {
 
-// Cuts count frames of cw x ch from the picture, from cell `first` on.
-TImage makeimage(const plat::Pixels& px, std::int32_t cw, std::int32_t ch, std::int32_t first, std::int32_t count) {
+// A few threads that decode pictures while the game goes on loading the next ones.
+class Decoders {
+public:
+    void add(std::function<void()> job) {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            jobs_.push_back(std::move(job));
+            if (threads_.size() < wanted() && idle_ == 0) threads_.emplace_back([this] { run(); });
+        }
+        wake_.notify_one();
+    }
+    ~Decoders() {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            stop_ = true;
+        }
+        wake_.notify_all();
+        for (std::thread& t : threads_) t.join();
+    }
+
+private:
+    static std::size_t wanted() { return std::clamp<std::size_t>(std::thread::hardware_concurrency(), 2, 8) - 1; }
+    void run() {
+        std::unique_lock<std::mutex> lock(mutex_);
+        for (;;) {
+            ++idle_;
+            wake_.wait(lock, [this] { return stop_ || !jobs_.empty(); });
+            --idle_;
+            if (jobs_.empty()) return;  // stopping, with nothing left to do
+            std::function<void()> job = std::move(jobs_.front());
+            jobs_.pop_front();
+            lock.unlock();
+            job();
+            lock.lock();
+        }
+    }
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::deque<std::function<void()>> jobs_;
+    std::vector<std::thread> threads_;
+    std::size_t idle_ = 0;
+    bool stop_ = false;
+};
+
+Decoders& decoders() {
+    static Decoders d;
+    return d;
+}
+
+std::vector<std::uint32_t> premultiplied(const plat::Pixels& px) {
+    std::vector<std::uint32_t> sheet(static_cast<std::size_t>(px.w) * px.h);
+    const std::uint8_t* s = px.rgba.data();
+    for (std::uint32_t& d : sheet) {
+        std::uint32_t a = s[3];
+        auto pre = [a](std::uint32_t c) { return (c * a + 127) / 255; };
+        d = (a << 24) | (pre(s[0]) << 16) | (pre(s[1]) << 8) | pre(s[2]);
+        s += 4;
+    }
+    return sheet;
+}
+
+void decodepending(PendingPicture& p, std::int32_t w, std::int32_t h) {
+    plat::Pixels px;
+    std::vector<std::uint32_t> sheet;
+    if (plat::DecodePicture(p.bytes.data(), p.bytes.size(), px) && px.w == w && px.h == h) {
+        sheet = premultiplied(px);
+    } else {
+        // Damaged past its header: the picture stays, wholly clear.
+        PrintLine("Picture could not be decoded: " + p.path);
+        sheet.assign(static_cast<std::size_t>(w) * h, 0);
+    }
+    std::lock_guard<std::mutex> lock(p.mutex);
+    p.sheet = std::move(sheet);
+    std::vector<std::uint8_t>().swap(p.bytes);
+    p.finished = true;
+    p.done.notify_all();
+}
+
+// A picture of w x h cut into count frames of cw x ch from cell `first` on; its pixels
+// arrive later (see plat::PictureReady).
+TImage makeimage(std::int32_t w, std::int32_t h, std::int32_t cw, std::int32_t ch, std::int32_t first,
+                 std::int32_t count) {
     if (cw <= 0 || ch <= 0 || first < 0 || count <= 0) return nullptr;
-    std::int32_t perrow = px.w / cw, rows = px.h / ch;
+    std::int32_t perrow = w / cw, rows = h / ch;
     if (static_cast<std::int64_t>(first) + count > static_cast<std::int64_t>(perrow) * rows) return nullptr;
     auto img = std::make_shared<PlatformImage>();
     img->w = cw;
     img->h = ch;
-    for (std::int32_t k = first; k < first + count; ++k) {
-        std::int32_t left = (k % perrow) * cw, top = (k / perrow) * ch;
-        std::vector<std::uint8_t> rgba(static_cast<std::size_t>(cw) * ch * 4), alpha(static_cast<std::size_t>(cw) * ch);
-        for (std::int32_t y = 0; y < ch; ++y) {
-            const std::uint8_t* src = &px.rgba[(static_cast<std::size_t>(top + y) * px.w + left) * 4];
-            std::memcpy(&rgba[static_cast<std::size_t>(y) * cw * 4], src, static_cast<std::size_t>(cw) * 4);
-            for (std::int32_t x = 0; x < cw; ++x) alpha[static_cast<std::size_t>(y) * cw + x] = src[x * 4 + 3];
-        }
-        img->pixels.push_back(std::move(rgba));
-        img->alpha.push_back(std::move(alpha));
-    }
-    img->textures.assign(img->pixels.size(), nullptr);
+    img->sheetw = w;
+    img->sheeth = h;
+    img->first = first;
+    img->frame.resize(static_cast<std::size_t>(count));
+    for (PlatformFrame& f : img->frame) f.serial = plat::NewFrameSerial();
     if (plat::drawstate.autocenter) img->handlex = cw / 2, img->handley = ch / 2;
+    return img;
+}
+
+TImage loadpicture(const std::string& path, std::int32_t cw, std::int32_t ch, std::int32_t first,
+                   std::int32_t count, bool whole) {
+    auto pending = std::make_shared<PendingPicture>();
+    std::int32_t w = 0, h = 0;
+    if (!plat::ReadWholeFile(plat::ResolvePath(path), pending->bytes) ||
+        !plat::MeasurePicture(pending->bytes.data(), pending->bytes.size(), w, h))
+        return nullptr;
+    TImage img = whole ? makeimage(w, h, w, h, 0, 1) : makeimage(w, h, cw, ch, first, count);
+    if (!img) return nullptr;
+    pending->path = path;
+    img->pending = pending;
+    decoders().add([pending, w, h] { decodepending(*pending, w, h); });
     return img;
 }
 
 }  // namespace
 
-TImage LoadImageFile(const std::string& path, std::int32_t) {
-    plat::Pixels px;
-    if (!plat::LoadPixels(path, px)) return nullptr;
-    return makeimage(px, px.w, px.h, 0, 1);
+void plat::PictureReady(PlatformImage& img) {
+    if (!img.pending) return;
+    {
+        std::unique_lock<std::mutex> lock(img.pending->mutex);
+        img.pending->done.wait(lock, [&] { return img.pending->finished; });
+        img.sheet = std::move(img.pending->sheet);
+    }
+    img.pending.reset();
+    std::int32_t perrow = img.sheetw / img.w;
+    for (std::size_t i = 0; i < img.frame.size(); ++i) {
+        PlatformFrame& f = img.frame[i];
+        std::int32_t k = img.first + static_cast<std::int32_t>(i);
+        std::int32_t left = (k % perrow) * img.w, top = (k / perrow) * img.h;
+        f.bits = &img.sheet[static_cast<std::size_t>(top) * img.sheetw + left];
+        f.stride = img.sheetw;
+        f.opaque = true;
+        for (std::int32_t y = 0; y < img.h && f.opaque; ++y)
+            for (std::int32_t x = 0; x < img.w; ++x)
+                if (f.alphaat(x, y) != 255) {
+                    f.opaque = false;
+                    break;
+                }
+    }
 }
+
+TImage LoadImageFile(const std::string& path, std::int32_t) { return loadpicture(path, 0, 0, 0, 1, true); }
 
 TImage LoadImageCells(const std::string& path, std::int32_t cw, std::int32_t ch, std::int32_t first,
                       std::int32_t count, std::int32_t) {
-    plat::Pixels px;
-    if (!plat::LoadPixels(path, px)) return nullptr;
-    return makeimage(px, cw, ch, first, count);
+    return loadpicture(path, cw, ch, first, count, false);
 }
 
 void SetAutoCenterHandle(std::int32_t on) { plat::drawstate.autocenter = on != 0; }
@@ -181,14 +349,14 @@ namespace {
 // One frame placed on the canvas as it would be drawn.
 struct Placed {
     const PlatformImage* img;
-    const std::uint8_t* alpha;
+    const PlatformFrame* frame;
     float ox, oy;        // canvas position of the handle, in whole pixels
     float sx, sy;        // scale
     float cosr, sinr;    // rotation
     float minx, miny, maxx, maxy;  // canvas bounding box
 
     Placed(const PlatformImage& image, float x, float y, std::int32_t frame, const plat::DrawState& st)
-        : img(&image), alpha(image.alpha[static_cast<std::size_t>(frame)].data()),
+        : img(&image), frame(&image.frame[static_cast<std::size_t>(frame)]),
           ox(static_cast<float>(TruncateToInt(x))), oy(static_cast<float>(TruncateToInt(y))),
           sx(st.scalex), sy(st.scaley), cosr(CosDeg(st.rotation)), sinr(SinDeg(st.rotation)) {
         minx = miny = INFINITY;
@@ -208,7 +376,7 @@ struct Placed {
         float u = (dx * cosr + dy * sinr) / sx + img->handlex;
         float v = (-dx * sinr + dy * cosr) / sy + img->handley;
         if (!(u >= 0 && v >= 0 && u < img->w && v < img->h)) return false;
-        return alpha[static_cast<std::size_t>(v) * img->w + static_cast<std::size_t>(u)] >= 128;
+        return frame->alphaat(static_cast<std::int32_t>(u), static_cast<std::int32_t>(v)) >= 128;
     }
 };
 
@@ -220,6 +388,8 @@ bool TestImagesOverlap(const TImage& img, float x, float y, std::int32_t frame, 
                        float py, std::int32_t pframe) {
     const plat::DrawState& st = plat::drawstate;
     if (!validframe(img, frame) || !validframe(probe, pframe) || st.scalex == 0 || st.scaley == 0) return false;
+    plat::PictureReady(*img);
+    plat::PictureReady(*probe);
     Placed a(*img, x, y, frame, st), b(*probe, px, py, pframe, st);
     float left = std::max(a.minx, b.minx), right = std::min(a.maxx, b.maxx);
     float top = std::max(a.miny, b.miny), bottom = std::min(a.maxy, b.maxy);

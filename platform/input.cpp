@@ -19,8 +19,6 @@ struct InputState {
     bool closerequest = false;
     std::deque<std::int32_t> events;  // AppSuspend / AppResume, waiting for the game
     std::int32_t currentevent = 0;
-    // Full screen stretches a mode onto the desktop: window pixels scale back to the mode.
-    std::int32_t displayw = 1, displayh = 1, windoww = 1, windowh = 1;
 };
 
 InputState input;
@@ -59,8 +57,7 @@ std::int32_t virtualkey(SDL_Keycode key) {
 }
 
 void movemouse(std::int32_t windowx, std::int32_t windowy) {
-    input.mousex = static_cast<std::int32_t>(static_cast<std::int64_t>(windowx) * input.displayw / input.windoww);
-    input.mousey = static_cast<std::int32_t>(static_cast<std::int64_t>(windowy) * input.displayh / input.windowh);
+    plat::WindowToDisplay(windowx, windowy, input.mousex, input.mousey);
 }
 
 // Text input arrives as UTF-8; the game keeps Latin-1 codes 32..255 only.
@@ -91,11 +88,7 @@ void windowevent(const SDL_WindowEvent& e) {
         case SDL_WINDOWEVENT_FOCUS_GAINED:
         case SDL_WINDOWEVENT_RESTORED: input.events.push_back(AppResume); break;
         case SDL_WINDOWEVENT_CLOSE: input.closerequest = true; break;
-        case SDL_WINDOWEVENT_SIZE_CHANGED:
-            input.windoww = e.data1 > 0 ? e.data1 : input.windoww;
-            input.windowh = e.data2 > 0 ? e.data2 : input.windowh;
-            break;
-        default: break;
+        default: plat::TakeWindowEvent(e); break;
     }
 }
 
@@ -132,19 +125,7 @@ void plat::PumpEvents() {
     while (SDL_PollEvent(&e)) take(e);
 }
 
-void plat::ResetInput() {
-    InputState fresh;
-    fresh.displayw = input.displayw, fresh.displayh = input.displayh;
-    fresh.windoww = input.windoww, fresh.windowh = input.windowh;
-    input = fresh;
-}
-
-void plat::SetMouseScale(std::int32_t displayw, std::int32_t displayh, std::int32_t windoww, std::int32_t windowh) {
-    input.displayw = displayw > 0 ? displayw : 1;
-    input.displayh = displayh > 0 ? displayh : 1;
-    input.windoww = windoww > 0 ? windoww : input.displayw;
-    input.windowh = windowh > 0 ? windowh : input.displayh;
-}
+void plat::ResetInput() { input = InputState{}; }
 
 std::int32_t GetMouseX() { return input.mousex; }
 std::int32_t GetMouseY() { return input.mousey; }
@@ -192,7 +173,9 @@ std::int32_t GetCurrentEventId() { return input.currentevent; }
 void MoveMouse(std::int32_t x, std::int32_t y) {
     input.mousex = x;
     input.mousey = y;
-    if (SDL_Window* w = plat::GameWindow())
-        SDL_WarpMouseInWindow(w, static_cast<int>(static_cast<std::int64_t>(x) * input.windoww / input.displayw),
-                              static_cast<int>(static_cast<std::int64_t>(y) * input.windowh / input.displayh));
+    if (SDL_Window* w = plat::GameWindow()) {
+        std::int32_t wx, wy;
+        plat::DisplayToWindow(x, y, wx, wy);
+        SDL_WarpMouseInWindow(w, wx, wy);
+    }
 }

@@ -2,23 +2,59 @@
 #pragma once
 
 #include <cstdint>
+#include <list>
+#include <memory>
 #include <string>
 #include <vector>
 
-struct SDL_Texture;
 struct SDL_Window;
+struct SDL_WindowEvent;
+union pixman_image;
+typedef union pixman_image pixman_image_t;
 
-// A loaded picture: one or more frames of equal size sharing one handle point.
+namespace plat {
+// The threads that compose a frame, the main thread included.
+constexpr int composers = 8;
+// A frame drawn ahead at one scale, to be copied unscaled; placed by its offset from the
+// handle.
+struct Scaled {
+    float sx = 1, sy = 1;
+    std::vector<std::uint32_t> bits;  // empty until it has been asked for often enough
+    std::int32_t offx = 0, offy = 0, w = 0, h = 0;
+    std::int32_t uses = 0, lastused = 0;  // lastused: the canvas frame number
+    pixman_image_t* views[composers] = {};
+};
+}  // namespace plat
+
+// One frame of a picture: premultiplied pixels (pixman's a8r8g8b8, or x8r8g8b8 when the
+// frame has no transparent pixel), kept as a view into its picture's sheet.
+struct PlatformFrame {
+    const std::uint32_t* bits = nullptr;  // top-left pixel of the frame in the sheet
+    std::int32_t stride = 0;              // in pixels
+    bool opaque = false;
+    std::uint64_t serial = 0;  // unique for the life of the program, for telling frames apart
+    std::list<plat::Scaled> scaled;  // copies made ahead for scales drawn again and again
+    // pixman's view of the frame, one for each thread that composes, made when first used.
+    pixman_image_t* views[plat::composers] = {};
+    std::uint32_t alphaat(std::int32_t x, std::int32_t y) const {
+        return bits[static_cast<std::size_t>(y) * stride + x] >> 24;
+    }
+};
+
+struct PendingPicture;
+
+// A loaded picture: one or more frames of equal size sharing one handle point. Its size is
+// known at once; its pixels may still be on their way (plat::PictureReady waits for them).
 struct PlatformImage {
     std::int32_t w = 0, h = 0;  // frame size
     std::int32_t handlex = 0, handley = 0;
-    // Per frame: RGBA pixels until the frame is first drawn, then its texture.
-    std::vector<std::vector<std::uint8_t>> pixels;
-    std::vector<std::vector<std::uint8_t>> alpha;  // kept for the overlap test
-    std::vector<SDL_Texture*> textures;
-    std::int32_t generation = 0;  // of the renderer that made the textures
+    std::vector<std::uint32_t> sheet;  // the whole decoded picture, premultiplied
+    std::int32_t sheetw = 0, sheeth = 0;
+    std::int32_t first = 0;  // the sheet's cell that is frame 0
+    std::shared_ptr<PendingPicture> pending;
+    std::vector<PlatformFrame> frame;
     ~PlatformImage();
-    std::int32_t frames() const { return static_cast<std::int32_t>(alpha.size()); }
+    std::int32_t frames() const { return static_cast<std::int32_t>(frame.size()); }
 };
 
 namespace plat {
@@ -34,13 +70,30 @@ struct DrawState {
 };
 extern DrawState drawstate;
 
+// ---- the window (window.cpp)
 // The game window, or null before the display opens.
 SDL_Window* GameWindow();
-// Texture of one frame for the current renderer, made on first use; null without one.
-SDL_Texture* FrameTexture(PlatformImage& img, std::int32_t frame);
-void DestroyTextures(PlatformImage& img);
-std::int32_t RendererGeneration();
-// The renderer lost its device: every texture is gone, and Flip reports it.
+// The window was opened, made again, resized or uncovered: everything wants presenting.
+bool TakeWindowChanged();
+// Window events that move or resize the picture, from the event queue.
+void TakeWindowEvent(const SDL_WindowEvent& e);
+void CloseWindow();
+// Where the picture lies in the window, in window pixels, and the window's size.
+struct PictureBox {
+    std::int32_t x = 0, y = 0, w = 1, h = 1;
+    std::int32_t windoww = 1, windowh = 1;
+};
+PictureBox PictureArea();
+// The pointer's way between window pixels and the display pixels the game reads.
+void WindowToDisplay(std::int32_t wx, std::int32_t wy, std::int32_t& dx, std::int32_t& dy);
+void DisplayToWindow(std::int32_t dx, std::int32_t dy, std::int32_t& wx, std::int32_t& wy);
+
+// ---- drawing (display.cpp)
+// Called once the window exists; false when nothing can be shown in it.
+bool WindowOpened();
+// A picture's frames are going away: forget what was made of them.
+void ForgetFrames(PlatformImage& img);
+// The renderer lost its device: Flip reports it.
 void NoteRendererLost();
 
 // Resolves a path as the game writes it: backslashes become slashes, doubled slashes
@@ -58,6 +111,11 @@ struct Pixels {
 bool DecodePng(const std::uint8_t* data, std::size_t size, Pixels& out);
 bool DecodeJpeg(const std::uint8_t* data, std::size_t size, Pixels& out);
 bool DecodePicture(const std::uint8_t* data, std::size_t size, Pixels& out);  // by signature
+// The size a picture file declares, once its structure has been checked; false when it is
+// no picture we can read.
+bool MeasurePicture(const std::uint8_t* data, std::size_t size, std::int32_t& w, std::int32_t& h);
+// Waits until the picture's pixels are decoded and its frames point into them.
+void PictureReady(PlatformImage& img);
 bool WritePng(const std::string& path, const Pixels& px);
 bool LoadPixels(const std::string& path, Pixels& out);  // a picture file, resolved and decoded
 
@@ -68,8 +126,5 @@ void CloseAudio();
 // Takes the window's pending events into the input state (input.cpp).
 void PumpEvents();
 void ResetInput();
-// The display the game sees and the window's real size, for scaling the mouse.
-void SetMouseScale(std::int32_t displayw, std::int32_t displayh, std::int32_t windoww,
-                   std::int32_t windowh);
 
 }  // namespace plat

@@ -27,6 +27,16 @@ void GetCanvasSize(std::int32_t& w, std::int32_t& h);
 void GetWindowPixels(std::int32_t& w, std::int32_t& h);
 // The colour of one canvas pixel as 0xRRGGBBAA.
 std::uint32_t ReadCanvasPixel(std::int32_t x, std::int32_t y);
+// Window pixels the last Flip sent to the window: 0 when the frame looked like the one
+// before and nothing was shown.
+std::int64_t LastPresentedPixels();
+// One pixel of the window as shown, 0xRRGGBBAA (0 outside the window).
+std::uint32_t ReadWindowPixel(std::int32_t x, std::int32_t y);
+// How a frame's composition is shared among threads: by its size, always, or never.
+enum class ComposeSplit { automatic, always, never };
+void SetComposeSplit(ComposeSplit split);
+// The next compose draws the whole canvas again, as if nothing had been shown yet.
+void ComposeEverythingAgain();
 // Undoes InitPlatform without ending the process, so a test can start the game again.
 void ShutdownPlatform();
 

@@ -138,15 +138,20 @@ TEST_F(Input, FocusAndMinimisingQueueSuspendAndResume) {
     EXPECT_EQ(PeekQueuedEvent(), 0);
 }
 
-TEST_F(Input, FullScreenScalesTheDesktopToTheModesSize) {
-    // The dummy desktop is 1024 x 768; mode 1024 x 600 is stretched over it.
+TEST_F(Input, FullScreenReadsThePointerThroughTheBars) {
+    // The dummy desktop is 1024 x 768; mode 1024 x 600 keeps its shape, 84 pixels of bar
+    // above and below.
     ASSERT_EQ(GetDesktopWidth(), 1024);
     ASSERT_EQ(GetDesktopHeight(), 768);
     OpenDisplay(1024, 600, 32, 60, 0);
-    mouse(SDL_MOUSEMOTION, 1023, 767);
+    mouse(SDL_MOUSEMOTION, 1023, 84 + 599);
     Cls();
     EXPECT_EQ(GetMouseX(), 1023);
-    EXPECT_EQ(GetMouseY(), 767 * 600 / 768);
+    EXPECT_EQ(GetMouseY(), 599);
+    mouse(SDL_MOUSEMOTION, 0, 84);
+    Cls();
+    EXPECT_EQ(GetMouseX(), 0);
+    EXPECT_EQ(GetMouseY(), 0);
 }
 
 TEST_F(Input, MoveMouseIsReadBackAtOnce) {
