@@ -61,9 +61,10 @@ void readwindowsize() {
     win.changed = true;
 }
 
-// A window that moves or changes size under a pointer standing still leaves SDL with the
-// pointer's old place in the window until it moves again; warping it to where it stands
-// tells SDL, and the game, the true place.
+// A window that moves or changes size under a pointer standing still leaves SDL's last
+// pointer event stale (SDL even warps the pointer to its old place in the window when full
+// screen ends, and that event arrives after the window has moved). The true place is sent
+// after the window's own events, as a motion that does not move the pointer itself.
 void placepointer() {
     if (!win.window || SDL_GetMouseFocus() != win.window) return;
     int gx, gy, x, y, w, h;
@@ -71,7 +72,12 @@ void placepointer() {
     SDL_GetWindowPosition(win.window, &x, &y);
     SDL_GetWindowSize(win.window, &w, &h);
     gx -= x, gy -= y;
-    if (gx >= 0 && gy >= 0 && gx < w && gy < h) SDL_WarpMouseInWindow(win.window, gx, gy);
+    if (gx < 0 || gy < 0 || gx >= w || gy >= h) return;
+    SDL_Event e{};
+    e.type = SDL_MOUSEMOTION;
+    e.motion.windowID = SDL_GetWindowID(win.window);
+    e.motion.x = gx, e.motion.y = gy;
+    SDL_PushEvent(&e);
 }
 
 void fullscreenrefused() {
@@ -125,24 +131,16 @@ std::int32_t HasGraphicsMode(std::int32_t w, std::int32_t h, std::int32_t depth,
 
 std::int32_t OpenDisplay(std::int32_t w, std::int32_t h, std::int32_t depth, std::int32_t, std::int32_t) {
     if (w <= 0 || h <= 0) return 0;
-    win.fullscreen = depth == 32;
+    bool full = depth == 32;
     win.displayw = w;
     win.displayh = h;
-    Uint32 fullflag = win.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
     if (!win.window) {
-        win.window = SDL_CreateWindow(WindowTitle.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
-                                      fullflag);
-        if (!win.window) {
-            PrintLine(std::string("The window could not be opened: ") + SDL_GetError());
-            return 0;
-        }
+        win.fullscreen = createwindow(w, h, full);
+        if (!win.window) return 0;
     } else {
         SDL_SetWindowTitle(win.window, WindowTitle.c_str());
-        SDL_SetWindowFullscreen(win.window, fullflag);
-        if (!win.fullscreen) {
-            SDL_SetWindowSize(win.window, w, h);
-            SDL_SetWindowPosition(win.window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
-        }
+        win.fullscreen = full && makefullscreen();
+        if (!win.fullscreen) makewindowed(w, h);
     }
     readwindowsize();
     if (!plat::WindowOpened()) return 0;
@@ -160,14 +158,14 @@ SDL_Window* plat::GameWindow() { return win.window; }
 void plat::TakeWindowEvent(const SDL_WindowEvent& e) {
     switch (e.event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
-        case SDL_WINDOWEVENT_RESIZED:
-            readwindowsize();
-            break;
+        case SDL_WINDOWEVENT_RESIZED: readwindowsize(); break;
         case SDL_WINDOWEVENT_EXPOSED:
         case SDL_WINDOWEVENT_SHOWN:
         case SDL_WINDOWEVENT_RESTORED: win.changed = true; break;
-        default: break;
+        case SDL_WINDOWEVENT_MOVED: break;
+        default: return;
     }
+    placepointer();
 }
 
 bool plat::TakeWindowChanged() {

@@ -6,7 +6,9 @@
 
 #include <SDL.h>
 
+#include "platform/internal.h"
 #include "platform/testing.h"
+#include "shell/display.h"
 #include "shell/startup.h"
 
 namespace fs = std::filesystem;
@@ -52,7 +54,7 @@ void pushwindow(Uint8 event) {
     push(e);
 }
 
-// A window pixel the game's truncating mouse scale turns into `v` (or the nearest below).
+// A display pixel the game's truncating mouse scale turns into `v` (or the nearest below).
 int windowpixel(int v, int canvas, int display) {
     if (canvas <= 0 || display <= 0 || canvas == display) return v;
     float factor = static_cast<float>(canvas) / static_cast<float>(display);
@@ -101,18 +103,20 @@ void Harness::frames(int n) {
     for (int i = 0; i < n && quitgame != 1; ++i) runframe();
 }
 
+// Virtual pixels to the display the game reads, then through the window's bars to the
+// window pixel that shows them.
 int Harness::towindowx(int x) const {
-    std::int32_t ww, wh, cw, ch;
-    GetWindowPixels(ww, wh);
+    std::int32_t cw, ch, wx, wy;
     GetCanvasSize(cw, ch);
-    return windowpixel(x, cw, ww);
+    plat::DisplayToWindow(windowpixel(x, cw, displayw), 0, wx, wy);
+    return wx;
 }
 
 int Harness::towindowy(int y) const {
-    std::int32_t ww, wh, cw, ch;
-    GetWindowPixels(ww, wh);
+    std::int32_t cw, ch, wx, wy;
     GetCanvasSize(cw, ch);
-    return windowpixel(y, ch, wh);
+    plat::DisplayToWindow(0, windowpixel(y, ch, displayh), wx, wy);
+    return wy;
 }
 
 void Harness::movewindow(int wx, int wy) {
