@@ -136,6 +136,7 @@ void present() {
 // Start and end
 
 void InitPlatform() {
+    plat::CatchEndSignals();
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
     // The canvas goes straight to the window's surface; no renderer is made for it.

@@ -1,7 +1,9 @@
 // Input state kept from the SDL event queue: the pointer, the left button, held keys,
-// typed characters, the close request and the suspend and resume notices.
+// typed characters, the close request, the suspend and resume notices, and the signals
+// that end the session.
+#include <csignal>
 #include <deque>
-#include <set>
+#include <map>
 
 #include <SDL.h>
 
@@ -10,18 +12,45 @@
 
 namespace {
 
+// How long a window that lost the focus may stay on show before the suspend is taken as
+// one the window system will not carry out (without a window manager nothing minimises).
+constexpr std::int32_t minimisewaitms = 250;
+
+// A key or the left button. The game reads held state once a frame, so a press reads
+// held until a frame has read it, even when its release came before that read.
+struct Press {
+    bool down = false;
+    bool latched = false;  // pressed, and no read of it has outlived a pump yet
+    bool read = false;
+    void press() { down = latched = true, read = false; }
+    bool held() {
+        read = read || latched;
+        return down || latched;
+    }
+    // At each pump: a press that was read is over unless the key is still down.
+    void expire() {
+        if (read) latched = read = false;
+    }
+};
+
 struct InputState {
     std::int32_t mousex = 0, mousey = 0;  // display pixels
     std::int32_t clicks = 0;
-    bool held = false;
-    std::set<std::int32_t> keys;  // virtual-key codes held
+    Press left;
+    std::map<std::int32_t, Press> keys;  // by virtual-key code
     std::deque<std::int32_t> typed;
     bool closerequest = false;
     std::deque<std::int32_t> events;  // AppSuspend / AppResume, waiting for the game
     std::int32_t currentevent = 0;
+    bool focused = true;  // as the window system last said
+    std::int32_t goneby = -1;  // GetMillisecs by which a suspended window should be out of view
 };
 
 InputState input;
+
+volatile std::sig_atomic_t terminaterequest = 0;
+
+void onendsignal(int) { terminaterequest = 1; }
 
 // SDL key codes to the virtual-key codes the game asks for.
 std::int32_t virtualkey(SDL_Keycode key) {
@@ -81,14 +110,49 @@ void typeutf8(const char* text) {
     }
 }
 
+void suspend() {
+    input.events.push_back(AppSuspend);
+    input.goneby = GetMillisecs() + minimisewaitms;
+}
+
+void resume() {
+    input.events.push_back(AppResume);
+    input.goneby = -1;
+}
+
+// A suspended game shows nothing over its last picture, so a window that stays on show
+// (the minimise was not carried out) must not stay suspended: it resumes, and the game
+// puts up its pause overlay.
+void checkstillshown() {
+    if (input.goneby < 0) return;
+    SDL_Window* w = plat::GameWindow();
+    if (!w || (SDL_GetWindowFlags(w) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN))) {
+        input.goneby = -1;
+    } else if (GetMillisecs() >= input.goneby) {
+        resume();
+    }
+}
+
+// A click in the window is the player coming back, whether or not the window system
+// gave the window the focus (without a window manager nothing does).
+void clickedunfocused() {
+    input.focused = true;
+    resume();
+    if (SDL_Window* w = plat::GameWindow()) {
+        SDL_RaiseWindow(w);
+        SDL_SetWindowInputFocus(w);
+    }
+}
+
 void windowevent(const SDL_WindowEvent& e) {
+    plat::TakeWindowEvent(e);  // the window's own size and place, whatever else it means
     switch (e.event) {
-        case SDL_WINDOWEVENT_FOCUS_LOST:
-        case SDL_WINDOWEVENT_MINIMIZED: input.events.push_back(AppSuspend); break;
-        case SDL_WINDOWEVENT_FOCUS_GAINED:
-        case SDL_WINDOWEVENT_RESTORED: input.events.push_back(AppResume); break;
+        case SDL_WINDOWEVENT_FOCUS_LOST: input.focused = false, suspend(); break;
+        case SDL_WINDOWEVENT_MINIMIZED: suspend(); break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED: input.focused = true, resume(); break;
+        case SDL_WINDOWEVENT_RESTORED: resume(); break;
         case SDL_WINDOWEVENT_CLOSE: input.closerequest = true; break;
-        default: plat::TakeWindowEvent(e); break;
+        default: break;
     }
 }
 
@@ -99,19 +163,24 @@ void take(const SDL_Event& e) {
         case SDL_MOUSEMOTION: movemouse(e.motion.x, e.motion.y); break;
         case SDL_MOUSEBUTTONDOWN:
             movemouse(e.button.x, e.button.y);
-            if (e.button.button == SDL_BUTTON_LEFT) ++input.clicks, input.held = true;
+            if (e.button.button != SDL_BUTTON_LEFT) break;
+            ++input.clicks;
+            input.left.press();
+            if (!input.focused) clickedunfocused();
             break;
         case SDL_MOUSEBUTTONUP:
             movemouse(e.button.x, e.button.y);
-            if (e.button.button == SDL_BUTTON_LEFT) input.held = false;
+            if (e.button.button == SDL_BUTTON_LEFT) input.left.down = false;
             break;
         case SDL_KEYDOWN: {
             std::int32_t vk = virtualkey(e.key.keysym.sym);
-            if (vk) input.keys.insert(vk);
+            if (vk) input.keys[vk].press();
             if (vk == 8 || vk == 13) input.typed.push_back(vk);
             break;
         }
-        case SDL_KEYUP: input.keys.erase(virtualkey(e.key.keysym.sym)); break;
+        case SDL_KEYUP:
+            if (auto k = input.keys.find(virtualkey(e.key.keysym.sym)); k != input.keys.end()) k->second.down = false;
+            break;
         case SDL_TEXTINPUT: typeutf8(e.text.text); break;
         case SDL_RENDER_DEVICE_RESET: plat::NoteRendererLost(); break;
         default: break;
@@ -121,8 +190,27 @@ void take(const SDL_Event& e) {
 }  // namespace
 
 void plat::PumpEvents() {
+    input.left.expire();
+    for (auto k = input.keys.begin(); k != input.keys.end();) {
+        k->second.expire();
+        k = k->second.down || k->second.latched ? std::next(k) : input.keys.erase(k);
+    }
     SDL_Event e;
     while (SDL_PollEvent(&e)) take(e);
+    checkstillshown();
+}
+
+void plat::CatchEndSignals() {
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    terminaterequest = 0;
+    struct sigaction action {};
+    action.sa_handler = onendsignal;
+    sigemptyset(&action.sa_mask);
+    // The handler serves once: a second signal, should the game not have ended by then,
+    // ends it as usual.
+    action.sa_flags = SA_RESETHAND;
+    sigaction(SIGTERM, &action, nullptr);
+    sigaction(SIGINT, &action, nullptr);
 }
 
 void plat::ResetInput() { input = InputState{}; }
@@ -137,9 +225,12 @@ std::int32_t TakeMouseClicks(std::int32_t button) {
     return n;
 }
 
-std::int32_t IsMouseButtonHeld(std::int32_t button) { return button == 1 && input.held; }
+std::int32_t IsMouseButtonHeld(std::int32_t button) { return button == 1 && input.left.held(); }
 
-std::int32_t IsKeyHeld(std::int32_t vk) { return input.keys.count(vk) ? 1 : 0; }
+std::int32_t IsKeyHeld(std::int32_t vk) {
+    auto k = input.keys.find(vk);
+    return k != input.keys.end() && k->second.held() ? 1 : 0;
+}
 
 std::int32_t TakeTypedChar() {
     if (input.typed.empty()) return 0;
@@ -157,6 +248,12 @@ std::int32_t TakeCloseRequest() {
     bool asked = input.closerequest;
     input.closerequest = false;
     return asked;
+}
+
+std::int32_t TakeTerminateRequest() {
+    if (!terminaterequest) return 0;
+    terminaterequest = 0;
+    return 1;
 }
 
 std::int32_t PeekQueuedEvent() { return input.events.empty() ? 0 : 1; }

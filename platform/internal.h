@@ -126,5 +126,8 @@ void CloseAudio();
 // Takes the window's pending events into the input state (input.cpp).
 void PumpEvents();
 void ResetInput();
+// SIGTERM and SIGINT become a terminate request (TakeTerminateRequest) instead of SDL's
+// quit event, which the game answers with a question. Called before SDL_Init.
+void CatchEndSignals();
 
 }  // namespace plat

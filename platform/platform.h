@@ -131,11 +131,14 @@ bool TestImagesOverlap(const TImage& img, float x, float y, std::int32_t frame, 
 std::int32_t GetMouseX();  // display pixels
 std::int32_t GetMouseY();
 std::int32_t TakeMouseClicks(std::int32_t button);  // presses since the last take
+// Held; a press let go before any read still reads held in the frame that reads it.
 std::int32_t IsMouseButtonHeld(std::int32_t button);
 std::int32_t IsKeyHeld(std::int32_t vk);  // virtual-key codes: 13 Return, 27 Escape, 112.. F1..
 std::int32_t TakeTypedChar();  // 0 when none; 8 Backspace, 13 Return
 void FlushKeyboard();
 std::int32_t TakeCloseRequest();
+// 1 once after SIGTERM or SIGINT (the session ends, Ctrl-C): save and end at once.
+std::int32_t TakeTerminateRequest();
 std::int32_t PeekQueuedEvent();
 void PollQueuedEvent();
 std::int32_t GetCurrentEventId();

@@ -86,17 +86,19 @@ void loadpopupimages() {
     for (int i = 1; i <= 15; ++i) buttonimg[i] = loadimagechecked(buttonlooks[i].file);
 }
 
-void openpopup(int id) {
-    // A half-made profile must not outlive the name entry that the quit question replaces.
+void savebeforequit() {
+    // A half-made profile must not outlive the name entry that the quit replaces.
     bool naming = popupid == POPUP_NAMEENTRY || popupid == POPUP_NAMEEXISTS;
-    if (id == POPUP_QUIT && naming && popupfade > 0 && popupdir == 1) dropnewprofile();
+    if (naming && popupfade > 0 && popupdir == 1) dropnewprofile();
+    if (screen > 0 && curplayer >= 0) saveplayer(curplayer);
+    savesettings(0);
+}
+
+void openpopup(int id) {
+    if (id == POPUP_QUIT) savebeforequit();
     keyenter = 0;
     FlushKeyboard();
     if (id == POPUP_PLAYERLIST) sortplayers();
-    if (id == POPUP_QUIT) {
-        if (screen > 0 && curplayer >= 0) saveplayer(curplayer);
-        savesettings(0);
-    }
     musicdrag = 0;
     sounddrag = 0;
     playsound(5, centerx);

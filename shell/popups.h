@@ -37,6 +37,9 @@ extern Table<TImage, 16> buttonimg;  // 1..15
 void loadpopupimages();
 
 void openpopup(int id);
+// What the quit question keeps when it opens: a half-made profile is dropped, the profile
+// is written where a screen holds play of it, and the settings.
+void savebeforequit();
 // One frame of the layer: the fade, the dimming and the open popup's frame.
 void drawpopup();
 void drawpopupframe_small(int x, int y, const std::string& title);

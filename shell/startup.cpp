@@ -80,14 +80,23 @@ void savework() {
     savesettings(0);
 }
 
+void quitnow() {
+    savebeforequit();
+    quitgame = 1;
+}
+
 void takecloserequest() {
+    // The session is ending or the terminal asked: nobody is there to answer a question.
+    if (TakeTerminateRequest() == 1) {
+        quitnow();
+        return;
+    }
     if (TakeCloseRequest() == 1) closepending = true;
     if (!closepending) return;
     if (screen < 0) {
         // The splash pages and the load screen show no popups: close at once.
         closepending = false;
-        savesettings(0);
-        quitgame = 1;
+        quitnow();
     } else if (fadestate != 2) {
         // A fade-out's set-up would wipe the popup: ask once the new screen stands.
         closepending = false;

@@ -68,11 +68,62 @@ TEST_F(Input, PointerAndClicksAreCountedUntilTaken) {
 
     mouse(SDL_MOUSEBUTTONUP, 131, 346);
     mouse(SDL_MOUSEBUTTONDOWN, 10, 10);  // press and release within one frame:
-    mouse(SDL_MOUSEBUTTONUP, 10, 10);    // a click, but not held
+    mouse(SDL_MOUSEBUTTONUP, 10, 10);    // a click, and held for the frame that reads it
     Cls();
     EXPECT_EQ(TakeMouseClicks(1), 1);
-    EXPECT_EQ(IsMouseButtonHeld(1), 0);
+    EXPECT_EQ(IsMouseButtonHeld(1), 1);
 }
+
+// Escape or the left button through a script of steps: d pressed, u let go, w the wait
+// between frames (events taken, nothing read), r a frame that reads, R one more read in
+// the same frame, x the keyboard flushed.
+struct QuickCase {
+    const char* name;
+    bool button;
+    const char* steps;
+    const char* reads;  // what each r and R read
+};
+
+void PrintTo(const QuickCase& c, std::ostream* os) { *os << c.name; }
+
+class QuickPress : public Input, public ::testing::WithParamInterface<QuickCase> {};
+
+TEST_P(QuickPress, IsReadHeldByTheFrameThatSeesIt) {
+    const QuickCase& c = GetParam();
+    TTimer frame = CreateTickTimer(50);
+    std::string reads;
+    auto read = [&] { reads += (c.button ? IsMouseButtonHeld(1) : IsKeyHeld(27)) ? '1' : '0'; };
+    for (const char* s = c.steps; *s; ++s) {
+        switch (*s) {
+            case 'd':
+            case 'u':
+                if (c.button) mouse(*s == 'd' ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP, 10, 10);
+                else key(*s == 'd' ? SDL_KEYDOWN : SDL_KEYUP, SDLK_ESCAPE);
+                break;
+            case 'w': WaitForTimerTick(frame); break;
+            case 'r': Cls(), read(); break;
+            case 'R': read(); break;
+            case 'x': FlushKeyboard(); break;
+        }
+    }
+    EXPECT_EQ(reads, c.reads);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Input, QuickPress,
+    ::testing::Values(QuickCase{"keytap", false, "durr", "10"},
+                      QuickCase{"buttontap", true, "durr", "10"},
+                      QuickCase{"everyreaderofthatframe", false, "durRr", "110"},
+                      QuickCase{"keytapinthewait", false, "rduwrr", "010"},
+                      QuickCase{"buttontapinthewait", true, "rduwrr", "010"},
+                      QuickCase{"keptdownuntilletgo", false, "drrrurr", "11100"},
+                      QuickCase{"buttonkeptdown", true, "drrurr", "1100"},
+                      QuickCase{"twotapsinoneframe", false, "dudurr", "10"},
+                      QuickCase{"flushedbeforeitsframe", false, "duwxr", "0"},
+                      QuickCase{"flushedinitsframe", false, "durxR", "10"},
+                      QuickCase{"buttonoutlivesaflush", true, "duwxr", "1"},
+                      QuickCase{"keptdownacrossaflush", false, "drxRdr", "101"}),
+    [](const ::testing::TestParamInfo<QuickCase>& info) { return info.param.name; });
 
 TEST_F(Input, HeldKeysUntilReleasedOrFlushed) {
     struct {

@@ -1,11 +1,15 @@
-// The frame loop: keys, the mouse scale, the fade, suspend, close requests and the pointer.
+// The frame loop: keys, the mouse scale, the fade, suspend and the ways back from it,
+// close requests, the end signals and the pointer.
+#include <csignal>
 #include <filesystem>
+#include <string>
 
 #include <SDL.h>
 #include <gtest/gtest.h>
 
 #include "shell/display.h"
 #include "shell/fade.h"
+#include "shell/players.h"
 #include "shell/popups.h"
 #include "shell/settings.h"
 #include "shell/startup.h"
@@ -169,6 +173,117 @@ TEST(FrameLoop, AClickOnThePauseOverlayResumes) {
     game.frames(1);
     EXPECT_EQ(paused, -1);
 }
+
+// Paused on the map for a lost focus: the suspend was handled, and nothing is shown over
+// the last picture until a way back.
+class FocusLost : public ::testing::Test {
+protected:
+    void SetUp() override {
+        game.frames(2);
+        goscreen(13, 0);  // the map reads the mouse
+        game.frames(20);
+        game.suspend();
+        game.frames(2);
+        ASSERT_EQ(suspendstate, 2);
+        ASSERT_EQ(paused, 1);
+    }
+    Harness game;
+};
+
+enum class WayBack { focus, click, windowstillshown };
+
+struct WayBackCase {
+    const char* name;
+    WayBack way;
+};
+
+void PrintTo(const WayBackCase& c, std::ostream* os) { *os << c.name; }
+
+class FocusWayBack : public FocusLost, public ::testing::WithParamInterface<WayBackCase> {};
+
+TEST_P(FocusWayBack, ShowsThePauseAndGoesOn) {
+    switch (GetParam().way) {
+        case WayBack::focus:
+            game.resume();
+            game.frames(1);
+            break;
+        case WayBack::click:  // in the window, with the focus still elsewhere: one click goes on
+            break;
+        case WayBack::windowstillshown:  // nothing minimised it: no window manager
+            game.frames(5);
+            ASSERT_EQ(suspendstate, 2) << "a window manager is given time to minimise";
+            ASSERT_TRUE(game.framesuntil([] { return suspendstate == 0; }, 15));
+            break;
+    }
+    if (GetParam().way != WayBack::click) {
+        EXPECT_EQ(suspendstate, 0);
+        EXPECT_EQ(paused, 1) << "the overlay is up";
+    }
+    game.click(500, 400);
+    game.frames(1);
+    EXPECT_EQ(suspendstate, 0);
+    EXPECT_EQ(paused, -1);
+}
+
+INSTANTIATE_TEST_SUITE_P(FrameLoop, FocusWayBack,
+                         ::testing::Values(WayBackCase{"focus", WayBack::focus}, WayBackCase{"click", WayBack::click},
+                                           WayBackCase{"windowstillshown", WayBack::windowstillshown}),
+                         [](const ::testing::TestParamInfo<WayBackCase>& info) { return info.param.name; });
+
+TEST_F(FocusLost, AWindowOutOfViewStaysSuspended) {
+    SDL_HideWindow(plat::GameWindow());  // as a window manager minimises it
+    game.frames(50);
+    EXPECT_EQ(suspendstate, 2);
+}
+
+// The ways a run is asked to end. The window's close button asks first; the end of the
+// session (SIGTERM) and Ctrl-C (SIGINT) save what the question would and end at once.
+struct EndCase {
+    const char* name;
+    int signal;  // 0: the window's close button
+    int screen;
+    bool playerwritten;
+};
+
+void PrintTo(const EndCase& c, std::ostream* os) { *os << c.name; }
+
+class EndRequest : public ::testing::TestWithParam<EndCase> {};
+
+TEST_P(EndRequest, SavesAndEndsOrAsksFirst) {
+    const EndCase& c = GetParam();
+    Harness game;
+    game.frames(5);
+    curplayer = 1;
+    playername[1] = "Anna";
+    if (c.screen != screen) {
+        goscreen(c.screen, 0);
+        ASSERT_TRUE(game.framesuntil([&] { return screen == c.screen && fadestate == 1 && fadelevel >= 255; }, 40));
+    }
+    popupid = 0, popupfade = 0;  // a no-sound message, where the machine has no device
+    std::string playerfile = game.userfolder() + "/players1.ppp";
+    std::filesystem::remove(settingsfile(game));
+    std::filesystem::remove(playerfile);
+    if (c.signal != 0) std::raise(c.signal);
+    else game.closewindow();
+    game.frames(1);
+    if (c.signal != 0) {
+        EXPECT_EQ(quitgame, 1);
+        EXPECT_EQ(popupid, 0) << "no question asked";
+        EXPECT_EQ(popupfade, 0);
+    } else {
+        EXPECT_EQ(quitgame, 0);
+        EXPECT_EQ(popupid, POPUP_QUIT);
+    }
+    EXPECT_TRUE(std::filesystem::exists(settingsfile(game)));
+    EXPECT_EQ(readfile(playerfile).find("Anna") != std::string::npos, c.playerwritten);
+}
+
+INSTANTIATE_TEST_SUITE_P(CloseRequest, EndRequest,
+                         ::testing::Values(EndCase{"closebutton", 0, 13, true}, EndCase{"sigterm", SIGTERM, 13, true},
+                                           EndCase{"sigint", SIGINT, 13, true},
+                                           EndCase{"sigtermonthesplash", SIGTERM, -2, false},
+                                           EndCase{"sigintonthemenu", SIGINT, 0, false}),
+                         [](const ::testing::TestParamInfo<EndCase>& info) { return info.param.name; });
 
 TEST(CloseRequest, OnTheSplashPagesItSavesAndQuits) {
     Harness game;

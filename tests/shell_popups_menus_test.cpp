@@ -49,10 +49,12 @@ Check leavingfor(int target) {
     return [target] { return fadestate == 2 && fadetarget == target; };
 }
 
-// A button by its offset from the screen centre, or Escape held (dx = dy = 0 and esc set).
+// A button by its offset from the screen centre, or Escape held (dx = dy = 0 and esc set)
+// for a frame, or tapped quickly: pressed and let go before one frame.
 struct Press {
     int dx, dy;
     bool esc = false;
+    bool quick = false;
 };
 
 // The main menu as the load screen leaves it, with profile 2 named and current.
@@ -78,8 +80,9 @@ protected:
     void press(const Press& p) {
         if (p.esc) {
             game.hold(27);
-            game.frames(1);
+            if (!p.quick) game.frames(1);
             game.release(27);
+            if (p.quick) game.frames(1);
         } else {
             game.click(centerx + p.dx, centery + p.dy);
             game.frames(1);
@@ -116,6 +119,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         MenuCase{"quitno", POPUP_QUIT, {-82, 160}, nullptr, closed()},
         MenuCase{"quitescape", POPUP_QUIT, {0, 0, true}, nullptr, closed()},
+        MenuCase{"quitquickescape", POPUP_QUIT, {0, 0, true, true}, nullptr, closed()},
         MenuCase{"nosound", POPUP_NOSOUND, {0, 160}, nullptr, closed()},
         MenuCase{"nosoundescape", POPUP_NOSOUND, {0, 0, true}, nullptr, closed()},
         MenuCase{"resumetomap", POPUP_RESUME, {82, 160}, [] { resumeflag[2] = 0, playerlevel[2] = 7; },
@@ -134,6 +138,7 @@ INSTANTIATE_TEST_SUITE_P(
         MenuCase{"optionsok", POPUP_OPTIONS, {100, 225}, nullptr, closed()},
         MenuCase{"optionstextpage", POPUP_OPTIONS, {-100, 225}, nullptr, showing(POPUP_TEXTPAGE)},
         MenuCase{"optionsescape", POPUP_OPTIONS, {0, 0, true}, nullptr, closed()},
+        MenuCase{"optionsquickescape", POPUP_OPTIONS, {0, 0, true, true}, nullptr, closed()},
         MenuCase{"highscores", POPUP_HIGHSCORES, {0, 220}, nullptr, closed()},
         MenuCase{"highscoresescape", POPUP_HIGHSCORES, {0, 0, true}, nullptr, closed()}),
     [](const ::testing::TestParamInfo<MenuCase>& info) { return info.param.name; });

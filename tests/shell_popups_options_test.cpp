@@ -74,7 +74,10 @@ INSTANTIATE_TEST_SUITE_P(
                       SliderCase{"musicfloor", &musicsetting, -152, -190, 20, 5, 0},
                       SliderCase{"musicup", &musicsetting, -152, 190, 100, 2, 120},
                       SliderCase{"soundceiling", &soundsetting, -72, 190, 270, 4, 280},
-                      SliderCase{"sounddown", &soundsetting, -72, -190, 200, 1, 190}),
+                      SliderCase{"sounddown", &soundsetting, -72, -190, 200, 1, 190},
+                      // Pressed and let go before one frame: a quick click still moves it.
+                      SliderCase{"musicquickclick", &musicsetting, -152, 190, 100, 0, 110},
+                      SliderCase{"soundquickclick", &soundsetting, -72, -190, 200, 0, 190}),
     [](const ::testing::TestParamInfo<SliderCase>& info) { return info.param.name; });
 
 TEST_F(Options, AKnobDraggedPastTheTrackNeverLeavesTheRange) {
