@@ -33,6 +33,8 @@ constexpr std::uint64_t seed = 0x9e3779b97f4a7c15ull;
 // A scale drawn this many times is drawn ahead once and copied after that.
 constexpr int prescaleuses = 3;
 constexpr std::size_t prescaledperframe = 6;
+// Larger pictures are few on a frame and cost too much memory to keep at several scales.
+constexpr std::int64_t prescalemaxpixels = 256 * 256;
 // Below this many changed pixels one thread composes alone.
 constexpr std::int64_t parallelpixels = 96 * 1024;
 
@@ -225,6 +227,7 @@ void prescale(const PlatformImage& img, PlatformFrame& fr, Scaled& s) {
 
 // The copy of the frame drawn ahead at this scale, once it has been asked for often enough.
 Scaled* scaledcopy(const PlatformImage& img, PlatformFrame& fr, float sx, float sy) {
+    if (std::fabs(sx) * img.w * std::fabs(sy) * img.h > prescalemaxpixels) return nullptr;
     Scaled* found = nullptr;
     for (Scaled& s : fr.scaled)
         if (s.sx == sx && s.sy == sy) found = &s;

@@ -11,6 +11,8 @@
 #include <mutex>
 #include <thread>
 
+#include <malloc.h>
+
 #include <jpeglib.h>
 #include <png.h>
 #include <zlib.h>
@@ -180,6 +182,12 @@ struct PendingPicture {
 
 namespace {
 
+void givememoryback() {
+#if !defined(__SANITIZE_ADDRESS__)  // the sanitizer keeps a heap of its own
+    malloc_trim(0);
+#endif
+}
+
 // A few threads that decode pictures while the game goes on loading the next ones.
 class Decoders {
 public:
@@ -214,6 +222,13 @@ private:
             lock.unlock();
             job();
             lock.lock();
+            // A burst of loading is over: give back what the decoding borrowed, which this
+            // thread's own heap would otherwise keep.
+            if (jobs_.empty()) {
+                lock.unlock();
+                givememoryback();
+                lock.lock();
+            }
         }
     }
     std::mutex mutex_;
