@@ -130,19 +130,20 @@ Pool& pool() {
 // ---- solid masks, one cache per thread
 
 struct Masks {
-    std::unordered_map<std::uint32_t, pixman_image_t*> byvalue;
+    std::unordered_map<std::uint64_t, pixman_image_t*> byvalue;
+    // A component mask tints each colour on its own; a plain one is alpha alone.
     pixman_image_t* get(std::uint8_t a, std::uint8_t r, std::uint8_t g, std::uint8_t b, bool component) {
-        std::uint32_t key = (std::uint32_t{a} << 24) | (std::uint32_t{r} << 16) | (std::uint32_t{g} << 8) | b;
-        if (!component) key = a;  // an alpha mask is the same whatever the tint
-        auto hit = byvalue.find(key | (component ? 0 : 0x100u << 24));
+        if (!component) r = g = b = a;
+        std::uint64_t key = (std::uint64_t{component} << 32) | (std::uint64_t{a} << 24) | (std::uint64_t{r} << 16) |
+                            (std::uint64_t{g} << 8) | b;
+        auto hit = byvalue.find(key);
         if (hit != byvalue.end()) return hit->second;
         if (byvalue.size() > 1024) clear();
         pixman_color_t c{static_cast<std::uint16_t>(r * 257), static_cast<std::uint16_t>(g * 257),
                          static_cast<std::uint16_t>(b * 257), static_cast<std::uint16_t>(a * 257)};
-        if (!component) c.red = c.green = c.blue = c.alpha;
         pixman_image_t* img = pixman_image_create_solid_fill(&c);
         if (component) pixman_image_set_component_alpha(img, 1);
-        byvalue[key | (component ? 0 : 0x100u << 24)] = img;
+        byvalue[key] = img;
         return img;
     }
     void clear() {
@@ -230,7 +231,7 @@ Scaled* scaledcopy(const PlatformImage& img, PlatformFrame& fr, float sx, float 
     if (std::fabs(sx) * img.w * std::fabs(sy) * img.h > prescalemaxpixels) return nullptr;
     Scaled* found = nullptr;
     for (Scaled& s : fr.scaled)
-        if (s.sx == sx && s.sy == sy) found = &s;
+        if (s.sx == sx && s.sy == sy && s.handlex == img.handlex && s.handley == img.handley) found = &s;
     if (!found) {
         if (fr.scaled.size() >= prescaledperframe) {
             auto oldest = std::min_element(fr.scaled.begin(), fr.scaled.end(),
@@ -243,6 +244,7 @@ Scaled* scaledcopy(const PlatformImage& img, PlatformFrame& fr, float sx, float 
         fr.scaled.emplace_back();
         found = &fr.scaled.back();
         found->sx = sx, found->sy = sy;
+        found->handlex = img.handlex, found->handley = img.handley;
     }
     found->lastused = canvas.framenumber;
     if (found->bits.empty() && ++found->uses >= prescaleuses) prescale(img, fr, *found);
@@ -442,7 +444,6 @@ void CanvasDraw(const TImage& img, std::int32_t frame, float x, float y, const D
         d.x1 = static_cast<std::int32_t>(std::min(1e6, std::ceil(maxx) + 1));
         d.y1 = static_cast<std::int32_t>(std::min(1e6, std::ceil(maxy) + 1));
         placing = mix(mix(floatbits(x), floatbits(y)), mix(mix(floatbits(st.scalex), floatbits(st.scaley)), floatbits(turn)));
-        placing = mix(placing, mix(img->handlex, img->handley));
     }
     Rect box = intersect({d.x0, d.y0, d.x1, d.y1}, canvas.clip);
     if (empty(box)) return;
@@ -451,6 +452,7 @@ void CanvasDraw(const TImage& img, std::int32_t frame, float x, float y, const D
     d.image = img;
     std::uint64_t look = (std::uint64_t{d.a} << 32) | (std::uint64_t{d.r} << 24) | (std::uint64_t{d.g} << 16) |
                          (std::uint64_t{d.b} << 8) | static_cast<std::uint64_t>(d.op);
+    placing = mix(placing, mix(img->handlex, img->handley));
     d.hash = mix(mix(fr.serial, placing), mix(look, mix(mix(box.x0, box.y0), mix(box.x1, box.y1))));
     canvas.draws.push_back(std::move(d));
     hashinto(canvas.draws.back(), static_cast<std::int32_t>(canvas.draws.size() - 1));

@@ -19,6 +19,7 @@ constexpr int composers = 8;
 // handle.
 struct Scaled {
     float sx = 1, sy = 1;
+    std::int32_t handlex = 0, handley = 0;  // the copy is placed by the handle it was made for
     std::vector<std::uint32_t> bits;  // empty until it has been asked for often enough
     std::int32_t offx = 0, offy = 0, w = 0, h = 0;
     std::int32_t uses = 0, lastused = 0;  // lastused: the canvas frame number

@@ -121,17 +121,28 @@ TEST_F(Composer, APictureDrawnAheadAtItsScaleLooksAsDrawnScaled) {
         SetScale(1, 1);
         return canvas();
     };
+    // Channels far apart: a copy out of place by a pixel or more shows at its rim.
+    auto farapart = [](const std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& b) {
+        int differ = 0;
+        for (std::size_t i = 0; i < a.size(); ++i)
+            for (int shift = 8; shift < 32; shift += 8)
+                differ += std::abs(static_cast<int>((a[i] >> shift) & 255) - static_cast<int>((b[i] >> shift) & 255)) > 40;
+        return differ;
+    };
     std::vector<std::uint32_t> first = scaled(0.75f);
     for (int i = 0; i < 4; ++i) scaled(0.75f);
-    std::vector<std::uint32_t> ahead = scaled(0.75f);
-    int differ = 0, worst = 0;
-    for (std::size_t i = 0; i < first.size(); ++i)
-        for (int shift = 8; shift < 32; shift += 8) {
-            int d = std::abs(static_cast<int>((first[i] >> shift) & 255) - static_cast<int>((ahead[i] >> shift) & 255));
-            worst = std::max(worst, d);
-            differ += d > 40;
-        }
-    EXPECT_LT(differ, 24) << "the copy drawn ahead is out of place";
+    EXPECT_LT(farapart(first, scaled(0.75f)), 24) << "the copy drawn ahead is out of place";
+
+    // A handle moved after the copy was made places the picture by the new handle.
+    SetAutoCenterHandle(0);
+    TImage corner = LoadImageFile(dir.file("ball.png"), -1);
+    Cls();
+    SetScale(0.75f, 0.75f);
+    DrawImageFrame(corner, 100, 80, 0);
+    SetScale(1, 1);
+    std::vector<std::uint32_t> bycorner = canvas();
+    SetImageHandlePoint(ball, 0, 0);
+    EXPECT_LT(farapart(bycorner, scaled(0.75f)), 24) << "the copy kept its old handle";
     // Scale 1.01 of a 24-pixel picture changes it by less than half a pixel: drawn plain.
     std::vector<std::uint32_t> nearone = scaled(1.01f), one = scaled(1.0f);
     EXPECT_EQ(nearone, one);
