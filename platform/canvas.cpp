@@ -337,7 +337,7 @@ void composeone(const Draw& d, const Rect& box, int worker) {
     if (own) pixman_image_unref(own);
 }
 
-// Composes one tile row's changed runs; true when the row had any.
+// Composes the runs of changed tiles in one tile row, and notes their boxes.
 void composerow(std::int32_t row, int worker, std::vector<Rect>* changed) {
     std::int32_t ty0 = row * tile, ty1 = std::min(canvas.h, ty0 + tile);
     std::size_t base = static_cast<std::size_t>(row) * canvas.tilesx;
