@@ -2,13 +2,15 @@
 //
 // Everything the game writes goes to a temporary file beside its target and is renamed
 // over it only once every byte is on disk, so a crash or a full disk never leaves a
-// half-written settings or player file behind.
+// half-written settings or player file behind; a step that fails is told to the caller.
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -17,6 +19,36 @@
 #include "internal.h"
 #include "platform.h"
 #include "testing.h"
+
+namespace {
+
+int lasterror = 0;  // errno of the last file operation that failed
+
+// Between a target's name and the random end of its temporary copy's: a name that no one
+// but us would give a file, so that the copies can be told from the player's own files.
+const char* const tempmark = ".saving.";
+
+bool fail(int error) {
+    lasterror = error != 0 ? error : EIO;
+    return false;
+}
+
+std::string folderof(const std::string& path) {
+    std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
+}
+
+// A rename lasts through a power cut only once its folder is on disk too. A file system
+// that keeps no folder to sync says so with EINVAL.
+bool syncfolder(const std::string& path) {
+    int fd = open(folderof(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return fail(errno);
+    bool ok = fsync(fd) == 0 || errno == EINVAL || fail(errno);
+    ::close(fd);
+    return ok;
+}
+
+}  // namespace
 
 struct PlatformStream {
     std::FILE* file = nullptr;
@@ -28,17 +60,25 @@ struct PlatformStream {
     ~PlatformStream() { close(false); }
 
     // Closes the file; a written file is renamed into place only when commit is true
-    // and nothing failed, otherwise its temporary file is removed.
-    void close(bool commit) {
-        if (!file) return;
-        if (writing) {
-            bool ok = commit && !failed && std::fflush(file) == 0 && fsync(fileno(file)) == 0;
-            ok = (std::fclose(file) == 0) && ok;
-            if (!ok || std::rename(temp.c_str(), target.c_str()) != 0) std::remove(temp.c_str());
-        } else {
-            std::fclose(file);
-        }
+    // and nothing failed, otherwise its temporary file is removed. True when all went well.
+    bool close(bool commit) {
+        if (!file) return !failed;
+        std::FILE* f = file;
         file = nullptr;
+        if (!writing) return std::fclose(f) == 0;
+        bool ok = commit && !failed;
+        if (ok && std::fflush(f) != 0) ok = fail(errno);
+        if (ok && fsync(fileno(f)) != 0) ok = fail(errno);
+        if (std::fclose(f) != 0 && ok) ok = fail(errno);
+        if (ok && std::rename(temp.c_str(), target.c_str()) != 0) ok = fail(errno);
+        if (!ok) {
+            failed = true;
+            std::remove(temp.c_str());
+            return false;
+        }
+        if (syncfolder(target)) return true;
+        failed = true;
+        return false;
     }
 };
 
@@ -61,13 +101,33 @@ bool startswithnocase(const std::string& text, const char* prefix) {
     return true;
 }
 
+// A FIFO or a device would block the open, or the reads, for ever: only a regular file is
+// opened, and the check is made on what was opened, without waiting.
+std::FILE* openregular(const std::string& resolved) {
+    int fd = open(resolved.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return nullptr;
+    struct stat info;
+    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        PrintLine("Not a regular file, taken as missing: " + resolved);
+        return nullptr;
+    }
+    int flags = fcntl(fd, F_GETFL);
+    if (flags != -1) fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+    std::FILE* f = fdopen(fd, "rb");
+    if (!f) ::close(fd);
+    return f;
+}
+
 bool isreading(const TStream& s) { return s && s->file && !s->writing; }
 bool iswriting(const TStream& s) { return s && s->file && s->writing; }
 
 void writebytes(const TStream& s, const void* bytes, std::size_t n) {
     if (!iswriting(s)) return;
-    if (s->failed || std::fwrite(bytes, 1, n, s->file) != n) {
+    if (s->failed) throw StreamError("write failed: " + s->target);
+    if (std::fwrite(bytes, 1, n, s->file) != n) {
         s->failed = true;
+        fail(errno);
         throw StreamError("write failed: " + s->target);
     }
 }
@@ -108,7 +168,7 @@ std::string plat::ResolvePath(const std::string& path) {
 
 bool plat::ReadWholeFile(const std::string& resolved, std::vector<std::uint8_t>& out) {
     out.clear();
-    std::FILE* f = std::fopen(resolved.c_str(), "rb");
+    std::FILE* f = openregular(resolved);
     if (!f) return false;
     std::uint8_t buffer[65536];
     std::size_t n;
@@ -122,13 +182,8 @@ bool plat::ReadWholeFile(const std::string& resolved, std::vector<std::uint8_t>&
 // Streams
 
 TStream OpenForReading(const std::string& path) {
-    std::FILE* f = std::fopen(plat::ResolvePath(path).c_str(), "rb");
+    std::FILE* f = openregular(plat::ResolvePath(path));
     if (!f) return nullptr;
-    struct stat info;
-    if (fstat(fileno(f), &info) != 0 || !S_ISREG(info.st_mode)) {
-        std::fclose(f);
-        return nullptr;
-    }
     auto s = std::make_shared<PlatformStream>();
     s->file = f;
     return s;
@@ -137,12 +192,16 @@ TStream OpenForReading(const std::string& path) {
 TStream OpenForWriting(const std::string& path) {
     auto s = std::make_shared<PlatformStream>();
     s->target = plat::ResolvePath(path);
-    s->temp = s->target + ".XXXXXX";
+    s->temp = s->target + tempmark + "XXXXXX";
     int fd = mkstemp(s->temp.data());
-    if (fd < 0) return nullptr;
+    if (fd < 0) {
+        fail(errno);
+        return nullptr;
+    }
     fchmod(fd, 0600);
     s->file = fdopen(fd, "wb");
     if (!s->file) {
+        fail(errno);
         ::close(fd);
         std::remove(s->temp.c_str());
         return nullptr;
@@ -151,9 +210,7 @@ TStream OpenForWriting(const std::string& path) {
     return s;
 }
 
-void CloseStream(const TStream& s) {
-    if (s) s->close(true);
-}
+std::int32_t CloseStream(const TStream& s) { return s && s->close(true) ? 1 : 0; }
 
 std::int32_t IsStreamAtEnd(const TStream& s) {
     if (!isreading(s)) return 1;
@@ -236,4 +293,54 @@ std::string SHGetPathFromIDList(const TItemIdList& item) {
     std::string path = plat::NormaliseSlashes(*item);
     while (path.size() > 1 && path.back() == '/') path.pop_back();
     return path;
+}
+
+std::int32_t GetFileError() {
+    switch (lasterror) {
+        case 0: return 0;
+        case ENOSPC:
+        case EDQUOT: return FILE_NOSPACE;
+        case EROFS: return FILE_READONLY;
+        case EACCES:
+        case EPERM: return FILE_DENIED;
+        case ENOENT:
+        case ENOTDIR: return FILE_NOFOLDER;
+        default: return FILE_FAILED;
+    }
+}
+
+std::string GetFileErrorText() { return lasterror != 0 ? std::strerror(lasterror) : ""; }
+
+std::string GetSystemPath(const std::string& path) { return plat::ResolvePath(path); }
+
+std::int32_t RenameFile(const std::string& from, const std::string& to) {
+    if (std::rename(plat::ResolvePath(from).c_str(), plat::ResolvePath(to).c_str()) == 0) return 1;
+    return fail(errno);
+}
+
+// Only the names OpenForWriting gives, mkstemp's six letters and digits after the mark;
+// nothing else beside the file is touched.
+std::int32_t RemoveInterruptedWrites(const std::string& path) {
+    std::string target = plat::ResolvePath(path);
+    std::string folder = folderof(target);
+    std::string prefix = target.substr(target.rfind('/') + 1) + tempmark;
+    DIR* dir = opendir(folder.c_str());
+    if (!dir) return 0;
+    std::int32_t removed = 0;
+    while (dirent* e = readdir(dir)) {
+        std::string name = e->d_name;
+        if (name.size() != prefix.size() + 6 || name.compare(0, prefix.size(), prefix) != 0) continue;
+        bool temporary = true;
+        for (std::size_t i = prefix.size(); i < name.size(); ++i)
+            temporary = temporary && std::isalnum(static_cast<unsigned char>(name[i]));
+        std::string full = folder + "/" + name;
+        struct stat info;
+        if (!temporary || lstat(full.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) continue;
+        if (std::remove(full.c_str()) == 0) {
+            PrintLine("Removed the temporary copy of an interrupted save: " + full);
+            removed += 1;
+        }
+    }
+    closedir(dir);
+    return removed;
 }

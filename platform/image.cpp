@@ -7,8 +7,10 @@
 
 #include <condition_variable>
 #include <deque>
+#include <filesystem>
 #include <functional>
 #include <mutex>
+#include <set>
 #include <thread>
 
 #include <malloc.h>
@@ -30,7 +32,8 @@ bool plat::DecodePng(const std::uint8_t* data, std::size_t size, Pixels& out) {
     image.version = PNG_IMAGE_VERSION;
     if (!png_image_begin_read_from_memory(&image, data, size)) return false;
     image.format = PNG_FORMAT_RGBA;
-    if (image.width == 0 || image.height == 0 || image.width > 16384 || image.height > 16384) {
+    if (image.width == 0 || image.height == 0 || image.width > plat::largestpictureside ||
+        image.height > plat::largestpictureside) {
         png_image_free(&image);
         return false;
     }
@@ -93,7 +96,9 @@ bool decodejpeg(const std::uint8_t* data, std::size_t size, std::uint8_t* rows, 
 
 bool plat::DecodeJpeg(const std::uint8_t* data, std::size_t size, Pixels& out) {
     std::int32_t w = 0, h = 0;
-    if (!decodejpeg(data, size, nullptr, w, h, true) || w <= 0 || h <= 0 || w > 16384 || h > 16384) return false;
+    if (!decodejpeg(data, size, nullptr, w, h, true) || w <= 0 || h <= 0 || w > largestpictureside ||
+        h > largestpictureside)
+        return false;
     out.rgba.assign(static_cast<std::size_t>(w) * h * 4, 0);
     if (!decodejpeg(data, size, out.rgba.data(), w, h, false)) {
         out = Pixels{};
@@ -131,22 +136,65 @@ bool pngchunkswhole(const std::uint8_t* data, std::size_t size) {
     }
 }
 
+// The declared size, refused past the largest side; false with the reason otherwise.
+bool sizeallowed(std::uint32_t w, std::uint32_t h, std::string& why) {
+    if (w <= static_cast<std::uint32_t>(plat::largestpictureside) &&
+        h <= static_cast<std::uint32_t>(plat::largestpictureside))
+        return true;
+    why = "declares " + std::to_string(w) + " x " + std::to_string(h) + " pixels, more than " +
+          std::to_string(plat::largestpictureside) + " a side";
+    return false;
+}
+
+bool damaged(std::string& why) {
+    why = "damaged";
+    return false;
+}
+
 }  // namespace
 
-bool plat::MeasurePicture(const std::uint8_t* data, std::size_t size, std::int32_t& w, std::int32_t& h) {
+bool plat::MeasurePicture(const std::uint8_t* data, std::size_t size, std::int32_t& w, std::int32_t& h,
+                          std::string& why) {
     static const std::uint8_t pngsig[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
     if (size >= 8 && std::memcmp(data, pngsig, 8) == 0) {
-        if (!pngchunkswhole(data, size)) return false;
+        // The size is read from the header itself, so that no size is too large to name.
+        if (!pngchunkswhole(data, size) || be32(data + 8) != 13 || std::memcmp(data + 12, "IHDR", 4) != 0)
+            return damaged(why);
+        if (!sizeallowed(be32(data + 16), be32(data + 20), why)) return false;
         png_image image;
         std::memset(&image, 0, sizeof image);
         image.version = PNG_IMAGE_VERSION;
-        if (!png_image_begin_read_from_memory(&image, data, size)) return false;
+        if (!png_image_begin_read_from_memory(&image, data, size)) return damaged(why);
         w = static_cast<std::int32_t>(image.width), h = static_cast<std::int32_t>(image.height);
         png_image_free(&image);
-        return image.width > 0 && image.height > 0 && image.width <= 16384 && image.height <= 16384;
+        return (w > 0 && h > 0) || damaged(why);
     }
-    if (size >= 3 && data[0] == 0xff && data[1] == 0xd8 && data[2] == 0xff)
-        return decodejpeg(data, size, nullptr, w, h, true) && w > 0 && h > 0 && w <= 16384 && h <= 16384;
+    if (size >= 3 && data[0] == 0xff && data[1] == 0xd8 && data[2] == 0xff) {
+        if (!decodejpeg(data, size, nullptr, w, h, true) || w <= 0 || h <= 0) return damaged(why);
+        return sizeallowed(static_cast<std::uint32_t>(w), static_cast<std::uint32_t>(h), why);
+    }
+    why = "not a PNG or JPEG picture";
+    return false;
+}
+
+namespace {
+std::string lastloadfailure;
+}  // namespace
+
+void plat::NoteLoadFailure(const std::string& why) { lastloadfailure = why; }
+
+std::string GetLoadFailure() { return lastloadfailure; }
+
+bool plat::ReadForLoad(const std::string& path, std::vector<std::uint8_t>& out) {
+    std::string resolved = ResolvePath(path);
+    bool read = ReadWholeFile(resolved, out);
+    if (read && !out.empty()) return true;
+    namespace fs = std::filesystem;
+    std::error_code ignored;
+    fs::file_status st = fs::status(resolved, ignored);
+    // Anything but a regular file in its place counts as missing, as for every file read.
+    if (read) NoteLoadFailure("empty");
+    else NoteLoadFailure(fs::is_regular_file(st) ? "unreadable" : "missing");
     return false;
 }
 
@@ -256,6 +304,15 @@ std::vector<std::uint32_t> premultiplied(const plat::Pixels& px) {
     return sheet;
 }
 
+// Once for each file, like the game's failed loads: a screen that loads it again says
+// nothing new.
+void tellundecodable(const std::string& path) {
+    static std::mutex mutex;
+    static std::set<std::string> told;
+    std::lock_guard<std::mutex> lock(mutex);
+    if (told.insert(path).second) PrintLine("Picture could not be decoded: " + path);
+}
+
 void decodepending(PendingPicture& p, std::int32_t w, std::int32_t h) {
     plat::Pixels px;
     std::vector<std::uint32_t> sheet;
@@ -263,7 +320,7 @@ void decodepending(PendingPicture& p, std::int32_t w, std::int32_t h) {
         sheet = premultiplied(px);
     } else {
         // Damaged past its header: the picture stays, wholly clear.
-        PrintLine("Picture could not be decoded: " + p.path);
+        tellundecodable(p.path);
         sheet.assign(static_cast<std::size_t>(w) * h, 0);
     }
     std::lock_guard<std::mutex> lock(p.mutex);
@@ -294,13 +351,21 @@ TImage makeimage(std::int32_t w, std::int32_t h, std::int32_t cw, std::int32_t c
 
 TImage loadpicture(const std::string& path, std::int32_t cw, std::int32_t ch, std::int32_t first,
                    std::int32_t count, bool whole) {
+    plat::NoteLoadFailure("");
     auto pending = std::make_shared<PendingPicture>();
     std::int32_t w = 0, h = 0;
-    if (!plat::ReadWholeFile(plat::ResolvePath(path), pending->bytes) ||
-        !plat::MeasurePicture(pending->bytes.data(), pending->bytes.size(), w, h))
+    std::string why;
+    if (!plat::ReadForLoad(path, pending->bytes)) return nullptr;
+    if (!plat::MeasurePicture(pending->bytes.data(), pending->bytes.size(), w, h, why)) {
+        plat::NoteLoadFailure(why);
         return nullptr;
+    }
     TImage img = whole ? makeimage(w, h, w, h, 0, 1) : makeimage(w, h, cw, ch, first, count);
-    if (!img) return nullptr;
+    if (!img) {
+        plat::NoteLoadFailure(std::to_string(w) + " x " + std::to_string(h) + " pixels do not hold " +
+                              std::to_string(count) + " cells of " + std::to_string(cw) + " x " + std::to_string(ch));
+        return nullptr;
+    }
     pending->path = path;
     img->pending = pending;
     decoders().add([pending, w, h] { decodepending(*pending, w, h); });

@@ -109,12 +109,21 @@ struct Pixels {
     std::int32_t w = 0, h = 0;
     std::vector<std::uint8_t> rgba;
 };
+// Wider or taller pictures are refused before they are decoded: a small file can declare
+// a size that would take gigabytes.
+constexpr std::int32_t largestpictureside = 4096;
 bool DecodePng(const std::uint8_t* data, std::size_t size, Pixels& out);
 bool DecodeJpeg(const std::uint8_t* data, std::size_t size, Pixels& out);
 bool DecodePicture(const std::uint8_t* data, std::size_t size, Pixels& out);  // by signature
-// The size a picture file declares, once its structure has been checked; false when it is
-// no picture we can read.
-bool MeasurePicture(const std::uint8_t* data, std::size_t size, std::int32_t& w, std::int32_t& h);
+// The size a picture file declares, once its structure has been checked; false, with the
+// reason in `why`, when it is no picture we can read or one too large to keep.
+bool MeasurePicture(const std::uint8_t* data, std::size_t size, std::int32_t& w, std::int32_t& h,
+                    std::string& why);
+// Why a picture or sound load is giving null, for GetLoadFailure.
+void NoteLoadFailure(const std::string& why);
+// Reads the file a game path names, for a picture or sound load; false, with the reason
+// noted, when it is missing, unreadable or empty.
+bool ReadForLoad(const std::string& path, std::vector<std::uint8_t>& out);
 // Waits until the picture's pixels are decoded and its frames point into them.
 void PictureReady(PlatformImage& img);
 bool WritePng(const std::string& path, const Pixels& px);

@@ -113,6 +113,9 @@ TImage LoadImageFile(const std::string& path, std::int32_t flags);
 // null also when the picture holds fewer cells.
 TImage LoadImageCells(const std::string& path, std::int32_t cw, std::int32_t ch, std::int32_t first,
                       std::int32_t count, std::int32_t flags);
+// Why the last LoadImageFile, LoadImageCells or LoadSound gave null, in a few words of
+// English ("missing", "damaged", ...); "" when it loaded.
+std::string GetLoadFailure();
 void DrawImageFrame(const TImage& img, float x, float y, std::int32_t frame);
 std::int32_t GetImageWidth(const TImage& img);
 std::int32_t GetImageHeight(const TImage& img);
@@ -168,10 +171,15 @@ void SetPan(const TChannel& ch, float p);     // -1 left .. 1 right, clamped
 // ---------------------------------------------------------------------------
 // Files and streams
 
+// Only a regular file is opened (it is never waited for); anything else in its place is
+// logged and counts as missing.
 TStream OpenForReading(const std::string& path);
 // The bytes go to a temporary file beside the target, renamed over it by CloseStream.
 TStream OpenForWriting(const std::string& path);
-void CloseStream(const TStream& s);
+// 1 when the stream closed with its work done: a written file reached the disk (written,
+// flushed, synced, renamed over its target, the folder synced). 0 otherwise, and the
+// target is left as it was unless only the folder's sync failed.
+std::int32_t CloseStream(const TStream& s);
 std::int32_t IsStreamAtEnd(const TStream& s);
 std::int32_t ReadInt(const TStream& s);
 void WriteInt(const TStream& s, std::int32_t v);
@@ -181,6 +189,23 @@ std::string ReadLine(const TStream& s);
 void WriteLine(const TStream& s, const std::string& text);
 std::int32_t OpenDirectory(const std::string& path);
 std::int32_t MakeDirectory(const std::string& path, std::int32_t recursive);
+
+// Why the last file operation that failed did so: a kind, for telling the player, and the
+// system's own words, for the log. Opening for writing, writing and closing set it.
+constexpr std::int32_t FILE_NOSPACE = 1;   // the disk, or the user's share of it, is full
+constexpr std::int32_t FILE_READONLY = 2;  // the disk is mounted read-only
+constexpr std::int32_t FILE_DENIED = 3;    // no permission to write there
+constexpr std::int32_t FILE_NOFOLDER = 4;  // the folder is gone
+constexpr std::int32_t FILE_FAILED = 5;    // anything else the system reported
+std::int32_t GetFileError();
+std::string GetFileErrorText();
+// The path as the system spells it, for log lines.
+std::string GetSystemPath(const std::string& path);
+// Renames a file over whatever has the new name; 1 when done (GetFileError says why not).
+std::int32_t RenameFile(const std::string& from, const std::string& to);
+// Removes the temporary copies that writes of this file cut short (a crash, a kill) left
+// beside it, each with a log line; gives how many.
+std::int32_t RemoveInterruptedWrites(const std::string& path);
 
 // ---------------------------------------------------------------------------
 // Strings and numbers

@@ -6,6 +6,7 @@
 #include <climits>
 #include <cstring>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include <SDL.h>
@@ -134,33 +135,51 @@ struct Pcm {
 
 bool rateok(long rate) { return rate >= lowestrate && rate <= highestrate; }
 
+// Longer sounds are refused before they are decoded: ten minutes already take about
+// 100 MB of samples at 44.1 kHz.
+constexpr std::int64_t longestseconds = 600;
+
+// Why a sound is refused; "" when it was not.
+using Refusal = std::string;
+const char* const damaged = "damaged";
+const char* const unsupported = "unsupported format";
+const char* const notasound = "not a WAV or Ogg Vorbis sound";
+const char* const nosound = "holds no sound";
+
+// A sound of `frames` at `rate`: "" when it is short enough.
+Refusal lengthrefusal(std::int64_t frames, std::int64_t rate) {
+    if (frames <= longestseconds * rate) return "";
+    return "lasts " + std::to_string((frames + rate - 1) / rate) + " seconds, longer than ten minutes";
+}
+
 std::uint32_t le16(const std::uint8_t* p) { return p[0] | p[1] << 8; }
 std::uint32_t le32(const std::uint8_t* p) { return le16(p) | le16(p + 2) << 16; }
 
-bool decodewav(const std::uint8_t* p, std::size_t n, Pcm& out) {
-    if (n < 12 || std::memcmp(p, "RIFF", 4) != 0 || std::memcmp(p + 8, "WAVE", 4) != 0) return false;
+Refusal decodewav(const std::uint8_t* p, std::size_t n, Pcm& out) {
+    if (n < 12 || std::memcmp(p, "RIFF", 4) != 0 || std::memcmp(p + 8, "WAVE", 4) != 0) return notasound;
     const std::uint8_t *fmt = nullptr, *data = nullptr;
     std::uint32_t fmtsize = 0, datasize = 0;
     for (std::size_t at = 12; at + 8 <= n;) {
         std::uint32_t size = le32(p + at + 4);
         // A chunk running past the end is a cut or corrupt file, not something to guess at.
-        if (size > n - at - 8) return false;
+        if (size > n - at - 8) return damaged;
         if (!fmt && std::memcmp(p + at, "fmt ", 4) == 0) fmt = p + at + 8, fmtsize = size;
         if (!data && std::memcmp(p + at, "data", 4) == 0) data = p + at + 8, datasize = size;
         at += 8 + static_cast<std::size_t>(size) + (size & 1);  // chunks are word-aligned
     }
-    if (!fmt || !data || fmtsize < 16) return false;
+    if (!fmt || !data || fmtsize < 16) return damaged;
     std::uint32_t tag = le16(fmt), channels = le16(fmt + 2), rate = le32(fmt + 4);
     std::uint32_t align = le16(fmt + 12), bits = le16(fmt + 14);
     if (tag == 0xfffe && fmtsize >= 26) tag = le16(fmt + 24);  // extensible: the sub-format's tag
     if (tag != 1 || (bits != 8 && bits != 16) || channels < 1 || channels > 2 ||
         align != channels * bits / 8 || !rateok(rate))
-        return false;
+        return unsupported;
+    if (Refusal r = lengthrefusal(datasize / align, rate); !r.empty()) return r;
     out.format = bits == 8 ? AUDIO_U8 : AUDIO_S16LSB;
     out.channels = static_cast<std::int32_t>(channels);
     out.rate = static_cast<std::int32_t>(rate);
     out.bytes.assign(data, data + (datasize - datasize % align));
-    return true;
+    return "";
 }
 
 struct MemoryFile {
@@ -190,35 +209,43 @@ int oggseek(void* src, ogg_int64_t offset, int whence) {
 long oggtell(void* src) { return static_cast<long>(static_cast<MemoryFile*>(src)->at); }
 
 // Reads PCM until the end; a file whose links change format or rate is not ours to mix.
-bool readogg(OggVorbis_File& vf, Pcm& out) {
+// Ten minutes bound what is kept here too, should the packets decode to more than the
+// pages declare.
+Refusal readogg(OggVorbis_File& vf, Pcm& out) {
     char buffer[16384];
+    const std::size_t framebytes = static_cast<std::size_t>(out.channels) * 2;
     for (;;) {
         int link = 0;
         long got = ov_read(&vf, buffer, sizeof buffer, 0, 2, 1, &link);
-        if (got == 0) return true;
+        if (got == 0) return "";
         if (got == OV_HOLE) continue;
-        if (got < 0) return false;
+        if (got < 0) return damaged;
         vorbis_info* info = ov_info(&vf, link);
-        if (!info || info->channels != out.channels || info->rate != out.rate) return false;
+        if (!info || info->channels != out.channels || info->rate != out.rate) return damaged;
         out.bytes.insert(out.bytes.end(), buffer, buffer + got);
+        std::int64_t frames = static_cast<std::int64_t>(out.bytes.size() / framebytes);
+        if (Refusal r = lengthrefusal(frames, out.rate); !r.empty()) return r;
     }
 }
 
-bool decodeogg(const std::uint8_t* p, std::size_t n, Pcm& out) {
+Refusal decodeogg(const std::uint8_t* p, std::size_t n, Pcm& out) {
     MemoryFile file{p, n, 0};
     OggVorbis_File vf;
     if (ov_open_callbacks(&file, &vf, nullptr, 0, ov_callbacks{oggread, oggseek, nullptr, oggtell}) != 0)
-        return false;
+        return damaged;
     vorbis_info* info = ov_info(&vf, -1);
-    bool ok = info && info->channels >= 1 && info->channels <= 2 && rateok(info->rate);
-    if (ok) {
+    Refusal r;
+    if (!info || info->channels < 1 || info->channels > 2 || !rateok(info->rate)) r = unsupported;
+    else if (ogg_int64_t total = ov_pcm_total(&vf, -1); total < 0) r = damaged;
+    else r = lengthrefusal(total, info->rate);
+    if (r.empty()) {
         out.format = AUDIO_S16LSB;
         out.channels = info->channels;
         out.rate = static_cast<std::int32_t>(info->rate);
-        ok = readogg(vf, out);
+        r = readogg(vf, out);
     }
     ov_clear(&vf);
-    return ok;
+    return r;
 }
 
 // To stereo S16 at the mixer's rate, the whole sound in one pass: SDL's audio stream of
@@ -241,12 +268,18 @@ bool convert(Pcm& in, std::vector<std::int16_t>& out) {
 }
 
 // By content, not by the name's extension.
-bool decode(const std::vector<std::uint8_t>& bytes, std::vector<std::int16_t>& out) {
+Refusal decode(const std::vector<std::uint8_t>& bytes, std::vector<std::int16_t>& out) {
     Pcm pcm;
     bool riff = bytes.size() >= 4 && std::memcmp(bytes.data(), "RIFF", 4) == 0;
     bool ogg = bytes.size() >= 4 && std::memcmp(bytes.data(), "OggS", 4) == 0;
-    bool ok = (riff && decodewav(bytes.data(), bytes.size(), pcm)) || (ogg && decodeogg(bytes.data(), bytes.size(), pcm));
-    return ok && !pcm.bytes.empty() && convert(pcm, out);
+    Refusal r = riff  ? decodewav(bytes.data(), bytes.size(), pcm)
+                : ogg ? decodeogg(bytes.data(), bytes.size(), pcm)
+                      : Refusal(notasound);
+    if (!r.empty()) return r;
+    if (pcm.bytes.empty()) return nosound;
+    if (!convert(pcm, out)) return "could not be converted for the mixer";
+    // Nothing to play, and a loop of nothing never ends.
+    return out.empty() ? nosound : "";
 }
 
 // ---------------------------------------------------------------------------
@@ -341,11 +374,18 @@ std::int32_t MixerRate() { return mixer.rate; }
 // Sounds and channels
 
 TSound LoadSound(const std::string& path, std::int32_t flags) {
-    if (mixer.rate == 0) return nullptr;
+    plat::NoteLoadFailure("");
+    if (mixer.rate == 0) {
+        plat::NoteLoadFailure("no sound device");
+        return nullptr;
+    }
     std::vector<std::uint8_t> bytes;
     auto data = std::make_shared<SoundData>();
-    if (!plat::ReadWholeFile(plat::ResolvePath(path), bytes) || !decode(bytes, data->samples)) return nullptr;
-    if (data->samples.empty()) return nullptr;  // nothing to play, and a loop of nothing never ends
+    if (!plat::ReadForLoad(path, bytes)) return nullptr;
+    if (Refusal r = decode(bytes, data->samples); !r.empty()) {
+        plat::NoteLoadFailure(r);
+        return nullptr;
+    }
     data->loop = (flags & 1) != 0;
     data->session = mixer.session;
     auto sound = std::make_shared<PlatformSound>();

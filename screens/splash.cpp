@@ -15,6 +15,9 @@ int intropagecount = 0, intropage = 0, introtimer = 0;
 namespace {
 
 constexpr int configlines = 29;
+// 30 seconds of the 50 Hz loop: a page that is not skippable could otherwise hold the
+// game for as long as the file says.
+constexpr int longestpage = 1500;
 const char* const configpath = "data\\/branding/splashconfig.txt";
 const char* const brandingfolder = "data\\branding\\";
 
@@ -22,7 +25,13 @@ void setfield(int page, const std::string& key, const std::string& value) {
     // Pages past the tables' room are read and dropped.
     if (page > INTROPAGES) return;
     if (key == "file") introfile[page] = value;
-    if (key == "time") introtime[page] = ParseInt(value);
+    if (key == "time") {
+        int time = ParseInt(value);
+        if (time > longestpage)
+            logonce("splashconfig.txt, page " + FormatInt(page) + ": time " + FormatInt(time) + " cut to " +
+                    FormatInt(longestpage) + " frames (30 seconds)");
+        introtime[page] = std::min(time, longestpage);
+    }
     if (key == "skip") introskip[page] = value == "true" ? 1 : 0;
 }
 
@@ -69,8 +78,13 @@ void instintro(int page) {
     if (page == 1) {
         for (int j = 1; j <= intropagecount; ++j) {
             std::string path = brandingfolder + introfile[j];
-            introimg[j] = plainbrandingname(introfile[j]) ? LoadImageFile(path, -1) : nullptr;
-            if (!introimg[j]) debugvar("i", path);
+            if (plainbrandingname(introfile[j])) {
+                introimg[j] = loadimagechecked(path);
+            } else {
+                introimg[j] = nullptr;
+                logfailedload("i", path, "not a file name inside the branding folder");
+                debugvar("i", path);
+            }
         }
     }
     screen = -2;

@@ -1,17 +1,20 @@
 #include "shell/images.h"
 
+#include <algorithm>
+#include <set>
+
 #include "shell/fade.h"
 #include "shell/startup.h"
 
 TImage loadimagechecked(const std::string& path) {
     TImage image = LoadImageFile(path, -1);
-    if (!image) debugvar("i", path);
+    if (!image) reportfailedload("i", path);
     return image;
 }
 
 TImage loadanimimagechecked(const std::string& path, int cellwidth, int cellheight, int count) {
     TImage image = LoadImageCells(path, cellwidth, cellheight, 0, count, -1);
-    if (!image) debugvar("i", path);
+    if (!image) reportfailedload("i", path);
     return image;
 }
 
@@ -63,5 +66,21 @@ float clamphigh(float x) { return x > 1 ? 1 : x; }
 std::vector<std::string> debuglog;
 
 void debugvar(const std::string& kind, const std::string& text) {
-    if (debuglog.size() < 200) debuglog.push_back(kind + ": " + text);
+    std::string entry = kind + ": " + text;
+    if (debuglog.size() < 200 && std::find(debuglog.begin(), debuglog.end(), entry) == debuglog.end())
+        debuglog.push_back(std::move(entry));
+}
+
+void logonce(const std::string& line) {
+    static std::set<std::string> told;
+    if (told.insert(line).second) PrintLine(line);
+}
+
+void logfailedload(const std::string& kind, const std::string& path, const std::string& reason) {
+    logonce((kind == "s" ? "Sound not loaded: " : "Picture not loaded: ") + path + " (" + reason + ")");
+}
+
+void reportfailedload(const std::string& kind, const std::string& path) {
+    logfailedload(kind, path, GetLoadFailure());
+    debugvar(kind, path);
 }

@@ -22,6 +22,15 @@ void resetdrawstate();
 float clamplow(float x);
 float clamphigh(float x);
 // The diagnostic hook for failed loads ("i" a picture, "s" a sound) and draws of absent
-// pictures: the game shows nothing, but keeps the first few for the tests to read.
+// pictures: the game shows nothing, but keeps the first few for the tests to read, each
+// once, so that a picture drawn every frame cannot crowd out the rest.
 void debugvar(const std::string& kind, const std::string& text);
-extern std::vector<std::string> debuglog;  // "kind: text", at most 200
+extern std::vector<std::string> debuglog;  // "kind: text", at most 200, no two alike
+// A line for the log the first time it comes up in the run: what goes wrong on every
+// frame or every visit of a screen is told once.
+void logonce(const std::string& line);
+// A picture ("i") or sound ("s") at `path` that did not load: the file and the reason in
+// the log, once.
+void logfailedload(const std::string& kind, const std::string& path, const std::string& reason);
+// The same with the platform's reason for the last load, then the diagnostic hook.
+void reportfailedload(const std::string& kind, const std::string& path);

@@ -73,33 +73,48 @@ void resetprogress(int p) {
 
 // Values that index tables are brought into range: the file is outside data.
 void clampprofile(int p) {
-    if (cardback[p] < 1 || cardback[p] > 4) cardback[p] = 1;
-    playerlevel[p] = std::clamp(playerlevel[p], 0, 300);
-    maxlevel[p] = std::clamp(maxlevel[p], 0, 300);
-    for (int k = 1; k <= 10; ++k) itemslot(p, k) = std::clamp(itemslot(p, k), 0, 30);
+    auto keep = [p](int& v, int lo, int hi, int used, const std::string& what) {
+        if (v >= lo && v <= hi) return;
+        notereplaced(playerfile(p), what, FormatInt(v) + " is out of range", used);
+        v = used;
+    };
+    keep(cardback[p], 1, 4, 1, "cardback");
+    keep(playerlevel[p], 0, 300, std::clamp(playerlevel[p], 0, 300), "playerlevel");
+    keep(maxlevel[p], 0, 300, std::clamp(maxlevel[p], 0, 300), "maxlevel");
+    for (int k = 1; k <= 10; ++k)
+        keep(itemslot(p, k), 0, 30, std::clamp(itemslot(p, k), 0, 30), "itemslot " + FormatInt(k));
 }
 
-// At most the longest name a profile can have, and never past the end of the file.
-std::string readname(const TStream& s) {
-    int n = std::min(ReadInt(s), PLAYERNAMEMAX);
-    std::string name;
-    for (int i = 0; i < n && IsStreamAtEnd(s) == 0; ++i) name += ReadString(s, 1);
-    return TrimSpaces(name);
-}
+const std::string MISSING = "missing";
 
-// False when the file is missing or shorter than its fields.
-bool readplayer(int p) {
+// Why the file of profile p cannot be used: MISSING, what is wrong with it, or "" when it
+// was read whole. Our own saves always end right after a name of at most 15 bytes.
+std::string readplayer(int p) {
     TStream s = OpenForReading(playerfile(p));
-    if (!s) return false;
-    bool whole = true;
+    if (!s) return MISSING;
+    std::string damage = "it ends before byte " + FormatInt(PLAYERFILEBYTES);
     try {
         eachint(p, [&s](int& v) { v = ReadInt(s); });
-        playername[p] = readname(s);
+        int n = ReadInt(s);
+        damage = "its name length is " + FormatInt(n);
+        if (n >= 0 && n <= PLAYERNAMEMAX) {
+            damage = "it ends within its name";
+            playername[p] = TrimSpaces(ReadString(s, n));
+            damage = IsStreamAtEnd(s) ? "" : "bytes follow its name";
+        }
     } catch (const StreamError&) {
-        whole = false;
     }
     CloseStream(s);
-    return whole;
+    return damage;
+}
+
+// A damaged file is kept under another name, so that no profile saved in its place later
+// writes over what may still be saved from it.
+void setaside(int p, const std::string& damage) {
+    std::string aside = playerfile(p) + ".damaged";
+    std::string what = "Player file damaged (" + damage + "), profile reset: " + GetSystemPath(playerfile(p));
+    if (RenameFile(playerfile(p), aside)) PrintLine(what + "; kept as " + GetSystemPath(aside));
+    else PrintLine(what + "; it could not be kept aside: " + GetFileErrorText());
 }
 
 void writeplayer(int p, const TStream& s) {
@@ -117,11 +132,11 @@ void loadplayers(int mode) {
     if (mode == 9999)
         for (int p = 1; p <= PLAYERS; ++p) resetplayer(p), saveplayer(p);
     for (int p = 1; p <= PLAYERS; ++p) {
-        if (!readplayer(p)) {
-            // Rewritten whole at the profile's next save.
-            PrintLine("Player file missing or damaged, profile reset: " + playerfile(p));
-            resetplayer(p);
-        }
+        // Either way the file is written anew at the profile's next save.
+        std::string damage = readplayer(p);
+        if (damage == MISSING) PrintLine("Player file missing, profile reset: " + GetSystemPath(playerfile(p)));
+        else if (!damage.empty()) setaside(p, damage);
+        if (!damage.empty()) resetplayer(p);
         clampprofile(p);
     }
 }
@@ -141,18 +156,7 @@ void saveplayer(int player) {
 
 void saveprofile(int player) {
     if (!validplayer(player)) return;
-    TStream s = OpenForWriting(playerfile(player));
-    if (!s) {
-        PrintLine("Player file cannot be written: " + playerfile(player));
-        return;
-    }
-    try {
-        writeplayer(player, s);
-    } catch (const StreamError&) {
-        // The platform then keeps the old file in place of the half-written one.
-        PrintLine("Player file cannot be written: " + playerfile(player));
-    }
-    CloseStream(s);
+    saveuserfile(playerfile(player), [player](const TStream& s) { writeplayer(player, s); });
 }
 
 void resetplayer(int player) {

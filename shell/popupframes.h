@@ -26,6 +26,9 @@ void popup_gamemenu();
 void popup_restartconfirm();
 void popup_newgameconfirm();
 void popup_info440();
+void popup_notsaved();
+// Why the progress stands unsaved, for the player; "" while every save went through.
+std::string unsavedline();
 
 // Options, card backs and highscores (popupoptions.cpp).
 void popup_options();

@@ -45,6 +45,18 @@ void drawcentred(int section, const Line (&lines)[N], int cy) {
 
 void close() { popupdir = 2; }
 
+constexpr int NOSOUND = 17, NOTSAVED = 18;  // menu sections of the messages
+
+// A message: its title and first line from the section, a second line, and the button
+// that closes it (Escape does the same).
+void drawmessage(int section, const std::string& second, int ok) {
+    int cx = centerx, cy = centery;
+    drawpopupframe_small(cx, cy, menuline(section, 1));
+    drawtext(menuline(section, 2), f(cx), f(cy - 40), 3, 7);
+    drawtext(second, f(cx), f(cy), 3, 7);
+    if (button(f(cx), f(cy + 160), 3, 2, menuline(section, ok)) == BUTTON_CLICKED || escapeheld()) close();
+}
+
 // ---- help
 
 struct Picture {
@@ -154,8 +166,11 @@ void drawhelpbuttons(int cx, int cy) {
 void popup_quitconfirm() {
     int cx = centerx, cy = centery;
     drawpopupframe_small(cx, cy, menuline(1, 1));
-    static const Line lines[] = {{2, -40, 7}, {3, 0, 7}};
-    drawcentred(1, lines, cy);
+    drawtext(menuline(1, 2), f(cx), f(cy - 40), 3, 7);
+    // Progress is kept only while the last saves went through; otherwise this tells why not.
+    std::string unsaved = unsavedline();
+    if (!unsaved.empty()) unsavednews = 0;
+    drawtext(unsaved.empty() ? menuline(1, 3) : unsaved, f(cx), f(cy), 3, 7);
     if (button(f(cx - 82), f(cy + 160), 3, 2, menuline(1, 4)) == BUTTON_CLICKED || escapeheld()) close();
     if (button(f(cx + 82), f(cy + 160), 4, 2, menuline(1, 5)) == BUTTON_CLICKED) {
         if (curplayer >= 0) saveplayer(curplayer);
@@ -164,12 +179,13 @@ void popup_quitconfirm() {
     }
 }
 
-void popup_info440() {
-    int cx = centerx, cy = centery;
-    drawpopupframe_small(cx, cy, menuline(17, 1));
-    static const Line lines[] = {{2, -40, 7}, {3, 0, 7}};
-    drawcentred(17, lines, cy);
-    if (button(f(cx), f(cy + 160), 3, 2, menuline(17, 4)) == BUTTON_CLICKED || escapeheld()) close();
+void popup_info440() { drawmessage(NOSOUND, menuline(NOSOUND, 3), 4); }
+
+void popup_notsaved() { drawmessage(NOTSAVED, unsavedline(), 8); }
+
+std::string unsavedline() {
+    int reason = unsavedreason();
+    return reason >= FILE_NOSPACE && reason <= FILE_FAILED ? menuline(NOTSAVED, 2 + reason) : "";
 }
 
 void popup_resumegame() {

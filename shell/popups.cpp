@@ -59,7 +59,7 @@ const PopupFrame popupframes[] = {
     {POPUP_HIGHSCORES, popup_highscores}, {POPUP_GAMEMENU, popup_gamemenu},
     {POPUP_NAMEEXISTS, popup_nameexists}, {POPUP_RESTART, popup_restartconfirm},
     {POPUP_NEWGAME, popup_newgameconfirm}, {POPUP_NOSOUND, popup_info440},
-    {POPUP_CARDBACK, popup_choice444},
+    {POPUP_NOTSAVED, popup_notsaved},    {POPUP_CARDBACK, popup_choice444},
 };
 
 void drawdimming() {
@@ -109,6 +109,12 @@ void openpopup(int id) {
 }
 
 void drawpopup() {
+    // A save that failed is told on the screen where it happened, once nothing else is
+    // asked of the player there.
+    if (unsavednews == 1 && popupfade == 0 && fadestate == 1 && paused == -1) {
+        unsavednews = 0;
+        openpopup(POPUP_NOTSAVED);
+    }
     float a0 = GetAlpha();
     if (popupfade == 0) {
         popupid = 0;

@@ -22,6 +22,7 @@ constexpr int POPUP_NAMEEXISTS = 398;
 constexpr int POPUP_RESTART = 399;
 constexpr int POPUP_NEWGAME = 432;
 constexpr int POPUP_NOSOUND = 440;
+constexpr int POPUP_NOTSAVED = 441;
 constexpr int POPUP_CARDBACK = 444;
 
 constexpr int POPUPFULL = 16;

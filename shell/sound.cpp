@@ -88,6 +88,12 @@ constexpr const char* trackpairs[3][2] = {
 // before their sounds are dropped.
 std::vector<TChannel> storyplaying;
 
+TSound loadsoundchecked(const std::string& path, int flags) {
+    TSound sound = LoadSound(path, flags);
+    if (!sound) reportfailedload("s", path);
+    return sound;
+}
+
 bool validslot(int slot) { return slot >= 1 && slot <= 60; }
 bool validstory(int number) { return number >= 1 && number <= storysoundcount; }
 
@@ -151,18 +157,10 @@ void initsound() {
     for (const GameSound& s : gamesounds) gamesound[s.slot] = loadgamesound(std::string(s.name) + ".ogg", 0);
 }
 
-TSound loadgamesound(const std::string& name, int flags) {
-    std::string path = "data\\sound\\" + name;
-    TSound sound = LoadSound(path, flags);
-    if (!sound) debugvar("s", path);
-    return sound;
-}
+TSound loadgamesound(const std::string& name, int flags) { return loadsoundchecked("data\\sound\\" + name, flags); }
 
 TSound loadstorysound(const std::string& name, int flags) {
-    std::string path = "data\\sound\\story\\" + name;
-    TSound sound = LoadSound(path, flags);
-    if (!sound) debugvar("s", path);
-    return sound;
+    return loadsoundchecked("data\\sound\\story\\" + name, flags);
 }
 
 void initstorysounds() {
@@ -218,6 +216,7 @@ void playmusicfile(const std::string& path, int flags) {
     stopmusic();
     musicsound = LoadSound("data\\" + path, flags);
     if (!musicsound) {
+        logfailedload("s", "data\\" + path, GetLoadFailure());
         PrintLine("Musikfehler: " + path);
         return;
     }

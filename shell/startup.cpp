@@ -156,12 +156,23 @@ void drawcursor() {
 
 }  // namespace
 
+int removeinterruptedsaves() {
+    int removed = RemoveInterruptedWrites(settingsfile());
+    for (int p = 1; p <= PLAYERS; ++p) removed += RemoveInterruptedWrites(playerfile(p));
+    return removed;
+}
+
 void loadall() {
+    removeinterruptedsaves();
     if (newuser == 1) savesettings(1);
     loadsettings();
     loadplayers(newuser == 1 ? 9999 : 0);
-    // A current profile that nobody has named is no profile (a damaged settings file).
-    if (curplayer >= 1 && curplayer <= 15 && TrimSpaces(playername[curplayer]).empty()) curplayer = -1;
+    // A current profile that nobody has named is no profile (a damaged settings or player
+    // file).
+    if (curplayer >= 1 && curplayer <= 15 && TrimSpaces(playername[curplayer]).empty()) {
+        notereplaced(settingsfile(), "line 5", "profile " + FormatInt(curplayer) + " has no name", -1);
+        curplayer = -1;
+    }
 }
 
 void loadmaingraphics() {

@@ -41,6 +41,9 @@ void startup();
 // One pass of the frame loop: clear, input, the frame, present, wait for the tick.
 void runframe();
 
+// Removes what saves cut short by a crash or a kill left beside the settings and player
+// files; gives how many.
+int removeinterruptedsaves();
 void loadall();
 void loadmaingraphics();
 void instmain();

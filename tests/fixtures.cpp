@@ -48,3 +48,29 @@ void writefile(const std::string& path, const std::string& bytes) {
     std::ofstream out(path, std::ios::binary);
     out << bytes;
 }
+
+std::string wav::le(std::uint32_t v, int bytes) {
+    std::string s;
+    for (int i = 0; i < bytes; ++i) s += static_cast<char>((v >> (8 * i)) & 0xff);
+    return s;
+}
+
+std::string wav::chunk(const std::string& id, const std::string& body) {
+    std::string c = id + le(static_cast<std::uint32_t>(body.size()), 4) + body;
+    if (body.size() % 2) c += '\0';
+    return c;
+}
+
+std::string wav::fmtbody(int channels, int samplerate, int bits, int tag) {
+    int align = channels * bits / 8;
+    return le(tag, 2) + le(channels, 2) + le(samplerate, 4) + le(samplerate * align, 4) + le(align, 2) + le(bits, 2);
+}
+
+std::string wav::riff(const std::string& chunks) {
+    return "RIFF" + le(static_cast<std::uint32_t>(4 + chunks.size()), 4) + "WAVE" + chunks;
+}
+
+std::string withint(std::string bytes, std::size_t offset, std::int32_t v) {
+    for (int i = 0; i < 4; ++i) bytes[offset + i] = static_cast<char>((static_cast<std::uint32_t>(v) >> (8 * i)) & 0xff);
+    return bytes;
+}

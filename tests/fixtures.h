@@ -32,3 +32,13 @@ std::string writepng(const std::string& path, const plat::Pixels& px);
 
 std::string readfile(const std::string& path);
 void writefile(const std::string& path, const std::string& bytes);
+// The bytes with a 32-bit little-endian value put in at offset, as a player file holds it.
+std::string withint(std::string bytes, std::size_t offset, std::int32_t v);
+
+// WAV files built chunk by chunk, so that a test can break exactly one part of one.
+namespace wav {
+std::string le(std::uint32_t v, int bytes);  // little-endian
+std::string chunk(const std::string& id, const std::string& body);  // padded to an even length
+std::string fmtbody(int channels, int samplerate, int bits, int tag = 1);  // what "fmt " holds
+std::string riff(const std::string& chunks);
+}  // namespace wav

@@ -1,7 +1,9 @@
 // Streams, the atomic write, folders, path rules and the per-user folder.
+#include <cerrno>
 #include <climits>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
@@ -92,7 +94,7 @@ TEST_F(Files, TheOldFileStaysUntilTheNewOneIsComplete) {
 
     TStream out = OpenForWriting(dir.file("players1.ppp"));
     WriteString(out, "new contents");
-    CloseStream(out);
+    EXPECT_EQ(CloseStream(out), 1);
     EXPECT_EQ(readfile(dir.file("players1.ppp")), "new contents");
 }
 
@@ -100,7 +102,10 @@ TEST_F(Files, AFailedWriteLeavesTheOldFileWhole) {
     writefile(dir.file("players2.ppp"), "old contents");
     // A file-size limit stands in for a full disk.
     std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limit{4096, 4096};
+    // Only the soft limit: a lowered hard limit could not be raised again for later tests.
+    rlimit before{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
+    rlimit limit{4096, before.rlim_max};
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
 
     TStream out = OpenForWriting(dir.file("players2.ppp"));
@@ -111,16 +116,53 @@ TEST_F(Files, AFailedWriteLeavesTheOldFileWhole) {
     } catch (const StreamError&) {
         threw = true;
     }
-    CloseStream(out);
-    rlimit unlimited{RLIM_INFINITY, RLIM_INFINITY};
-    setrlimit(RLIMIT_FSIZE, &unlimited);
+    EXPECT_EQ(CloseStream(out), 0);
+    setrlimit(RLIMIT_FSIZE, &before);
 
     EXPECT_TRUE(threw);
+    EXPECT_EQ(GetFileErrorText(), std::strerror(EFBIG));
     EXPECT_EQ(readfile(dir.file("players2.ppp")), "old contents");
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+        EXPECT_EQ(entry.path().filename(), "players2.ppp") << "a temporary file was left behind";
 }
 
 TEST_F(Files, UnwritableTargetGivesNull) {
     EXPECT_FALSE(OpenForWriting(dir.file("no/such/folder/settings.txt")));
+    EXPECT_EQ(GetFileError(), FILE_NOFOLDER);
+}
+
+// Permissions do not stop a test run as root, so the target's place is taken by a folder.
+TEST_F(Files, ARenameThatFailsIsReportedAndLeavesNoCopy) {
+    std::filesystem::create_directory(dir.file("players3.ppp"));
+    TStream out = OpenForWriting(dir.file("players3.ppp"));
+    ASSERT_TRUE(out);
+    WriteString(out, "new contents");
+    EXPECT_EQ(CloseStream(out), 0);
+    EXPECT_EQ(GetFileError(), FILE_FAILED);
+    EXPECT_EQ(GetFileErrorText(), std::strerror(EISDIR));
+    EXPECT_TRUE(std::filesystem::is_directory(dir.file("players3.ppp")));
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+        EXPECT_EQ(entry.path().filename(), "players3.ppp") << "a temporary file was left behind";
+    EXPECT_EQ(CloseStream(nullptr), 0);
+}
+
+// A FIFO would block the open until someone writes to it, a device may never end.
+TEST_F(Files, OnlyRegularFilesAreRead) {
+    ASSERT_EQ(mkfifo(dir.file("settings.txt").c_str(), 0600), 0);
+    std::filesystem::create_directory(dir.file("players1.ppp"));
+    writefile(dir.file("real.txt"), "7\r\n");
+    std::filesystem::create_symlink(dir.file("real.txt"), dir.file("link.txt"));
+    std::vector<std::uint8_t> bytes;
+    for (const std::string& path : {dir.file("settings.txt"), dir.file("players1.ppp"), std::string("/dev/zero")}) {
+        SCOPED_TRACE(path);
+        EXPECT_FALSE(OpenForReading(path));
+        EXPECT_FALSE(plat::ReadWholeFile(path, bytes));
+    }
+    TStream in = OpenForReading(dir.file("link.txt"));
+    EXPECT_EQ(ReadLine(in), "7");
+    EXPECT_EQ(CloseStream(in), 1);
+    EXPECT_TRUE(plat::ReadWholeFile(dir.file("link.txt"), bytes));
+    EXPECT_EQ(bytes.size(), 3u);
 }
 
 TEST_F(Files, FoldersAreMadeWholeWithOwnerOnlyAccess) {

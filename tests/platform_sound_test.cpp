@@ -21,30 +21,16 @@ constexpr int rate = 44100;
 // ---------------------------------------------------------------------------
 // WAV files built chunk by chunk, so a test can break exactly one of them.
 
-std::string le(std::uint32_t v, int bytes) {
-    std::string s;
-    for (int i = 0; i < bytes; ++i) s += static_cast<char>((v >> (8 * i)) & 0xff);
-    return s;
-}
-
-std::string chunk(const std::string& id, const std::string& body) {
-    std::string c = id + le(static_cast<std::uint32_t>(body.size()), 4) + body;
-    if (body.size() % 2) c += '\0';
-    return c;
-}
-
-std::string fmtbody(int channels, int samplerate, int bits, int tag = 1) {
-    int align = channels * bits / 8;
-    return le(tag, 2) + le(channels, 2) + le(samplerate, 4) + le(samplerate * align, 4) + le(align, 2) + le(bits, 2);
-}
+using wav::chunk;
+using wav::fmtbody;
+using wav::le;
+using wav::riff;
 
 std::string pcm16(const std::vector<int>& samples) {
     std::string s;
     for (int v : samples) s += le(static_cast<std::uint16_t>(v), 2);
     return s;
 }
-
-std::string riff(const std::string& chunks) { return "RIFF" + le(4 + chunks.size(), 4) + "WAVE" + chunks; }
 
 std::string wav16(const std::vector<int>& samples, int channels = 1, int samplerate = rate) {
     return riff(chunk("fmt ", fmtbody(channels, samplerate, 16)) + chunk("data", pcm16(samples)));
@@ -232,6 +218,7 @@ TEST_F(Sound, NothingLoadsWithoutAMixer) {
     plat::CloseAudio();
     EXPECT_EQ(MixerRate(), 0);
     EXPECT_FALSE(LoadSound(dir.file("s.wav"), 0));
+    EXPECT_EQ(GetLoadFailure(), "no sound device");
     EXPECT_EQ(IsChannelPlaying(ch), 0);  // the mixer that played it is gone
     // A sound of the closed mixer starts nothing in the next one.
     OpenMixerWithoutDevice(rate);
@@ -447,6 +434,7 @@ TEST(SoundDevice, OpensWithThePlatformAndPlaysInTheCallback) {
     ShutdownPlatform();
     EXPECT_EQ(MixerRate(), 0);
     EXPECT_FALSE(LoadSound(dir.file("s.wav"), 0));
+    EXPECT_EQ(GetLoadFailure(), "no sound device");
 }
 
 TEST(SoundDevice, WithoutAudioTheGameRunsSilent) {
@@ -457,6 +445,7 @@ TEST(SoundDevice, WithoutAudioTheGameRunsSilent) {
     InitPlatform();
     EXPECT_EQ(MixerRate(), 0);
     EXPECT_FALSE(LoadSound(dir.file("s.wav"), 0));
+    EXPECT_EQ(GetLoadFailure(), "no sound device");
     EXPECT_EQ(IsChannelPlaying(AllocChannel()), 0);
     ShutdownPlatform();
 }

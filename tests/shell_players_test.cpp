@@ -169,42 +169,65 @@ TEST_F(Players, ARunningLevelIsMarkedOnlyForThePlayingProfile) {
     }
 }
 
-TEST_F(Players, ACutOrMissingFileResetsOnlyThatProfile) {
+// Files no save of ours leaves: cut short, or a name length that does not match the name.
+// Each is kept aside, in place of the one kept before, and only its profile starts anew.
+TEST_F(Players, AFileThatCannotBeUsedIsKeptAsideAndOnlyItsProfileReset) {
     fillprofile(4);
     fillprofile(5);
     saveplayer(4);
     saveplayer(5);
-    std::string whole = bytes(4);
+    const std::string whole = bytes(4);  // a name of 4 bytes
     std::vector<int> five = snapshot(5);
-    for (std::size_t length : {0ul, 3ul, 68ul, 4131ul, 7024ul, 7027ul}) {
-        SCOPED_TRACE(length);
-        writefile(playerfile(4), whole.substr(0, length));
+    struct Case {
+        const char* what;
+        std::string file;
+    };
+    const Case cases[] = {
+        {"empty", ""},
+        {"cut in the profile fields", whole.substr(0, 3)},
+        {"cut in the cards", whole.substr(0, 68)},
+        {"cut in the level state", whole.substr(0, 4131)},
+        {"cut before the name length", whole.substr(0, 7024)},
+        {"cut in the name length", whole.substr(0, 7027)},
+        {"cut in the name", whole.substr(0, 7030)},
+        {"a name length of -1 before a name", withint(whole, 7024, -1)},
+        {"a name length past the longest name", withint(whole + std::string(12, 'x'), 7024, 16)},
+        {"a name length no file can hold", withint(whole, 7024, 2000000000)},
+        {"bytes after the name", withint(whole, 7024, 2)},
+        {"bytes after a whole file", whole + "xy"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        writefile(playerfile(4), c.file);
         loadplayers(0);
         EXPECT_EQ(playerid[4], -9999);
         EXPECT_EQ(stockcount[4], 52);
         EXPECT_EQ(levelfewest(4, 300), 99);
         EXPECT_EQ(playername[4], "");
+        EXPECT_FALSE(std::filesystem::exists(playerfile(4)));
+        EXPECT_EQ(readfile(playerfile(4) + ".damaged"), c.file);
         EXPECT_EQ(snapshot(5), five);
     }
-    std::filesystem::remove(playerfile(4));
+    // A missing file is only missing; the profile saved anew leaves the kept copy alone.
     loadplayers(0);
     EXPECT_EQ(playerid[4], -9999);
+    playername[4] = "Newcomer";
+    saveplayer(4);
+    EXPECT_EQ(readfile(playerfile(4) + ".damaged"), cases[std::size(cases) - 1].file);
+    loadplayers(0);
+    EXPECT_EQ(playername[4], "Newcomer");
 }
 
 TEST_F(Players, ValuesFromADamagedFileAreKeptInRange) {
     fillprofile(6);
     saveplayer(6);
     std::string b = bytes(6);
-    auto put = [&b](std::size_t offset, std::int32_t v) {
-        for (int i = 0; i < 4; ++i) b[offset + i] = static_cast<char>((static_cast<std::uint32_t>(v) >> (8 * i)) & 0xff);
-    };
     struct Case {
         std::size_t offset;
         std::int32_t value;
     };
     const Case cases[] = {{48, 0}, {48, 77}, {8, -5}, {8, 5000}, {40, 400}, {4168 + 4, 99}, {4168 + 4, -1}};
-    for (const Case& c : cases) put(c.offset, c.value);
-    put(7024, 2000000000);  // a name length no file can hold
+    for (const Case& c : cases) b = withint(b, c.offset, c.value);
     writefile(playerfile(6), b);
     loadplayers(0);
     EXPECT_EQ(cardback[6], 1);
@@ -214,10 +237,7 @@ TEST_F(Players, ValuesFromADamagedFileAreKeptInRange) {
     EXPECT_GE(itemslot(6, 1), 0);
     EXPECT_LE(itemslot(6, 1), 30);
     EXPECT_EQ(playername[6], "Anna");
-    put(7024, -3);
-    writefile(playerfile(6), b);
-    loadplayers(0);
-    EXPECT_EQ(playername[6], "");
+    EXPECT_FALSE(std::filesystem::exists(playerfile(6) + ".damaged"));
 }
 
 // Permissions do not stop a test run as root, so the file's place is taken by a folder.
@@ -227,12 +247,14 @@ TEST_F(Players, ASaveThatCannotBePutInPlaceLeavesNothingBehind) {
     std::string other = bytes(9);
     std::filesystem::create_directory(playerfile(8));
     saveplayer(8);
+    EXPECT_EQ(unsavedreason(), FILE_FAILED);
     EXPECT_TRUE(std::filesystem::is_directory(playerfile(8)));
     EXPECT_EQ(bytes(9), other);
     for (const auto& e : std::filesystem::directory_iterator(dir.path()))
         EXPECT_EQ(e.path().extension(), ".ppp") << "a temporary file was left: " << e.path();
     userpath = dir.path() + "/missing/";
     saveplayer(8);  // the folder is gone: nothing is written and nothing breaks
+    EXPECT_EQ(unsavedreason(), FILE_NOFOLDER);
     EXPECT_FALSE(std::filesystem::exists(dir.file("missing")));
 }
 

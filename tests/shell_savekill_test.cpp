@@ -1,5 +1,6 @@
 // The program killed at any moment while it saves: every player file and the settings file
-// is found whole afterwards, either as it was before that save or as the save left it.
+// is found whole afterwards, either as it was before that save or as the save left it, and
+// the next start clears away the temporary copy the cut-off save left.
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -16,6 +17,7 @@
 
 #include "shell/players.h"
 #include "shell/settings.h"
+#include "shell/startup.h"
 #include "tests/fixtures.h"
 
 namespace {
@@ -85,11 +87,11 @@ TEST(SaveKill, FilesKilledMidSaveAreEitherTheOldOrTheNewOne) {
         for (int p = 1; p <= PLAYERS; ++p)
             ASSERT_EQ(known.player[p].count(gamefile(playerfile(p))), 1u) << "round " << round << ", player " << p;
         ASSERT_EQ(known.settings.count(gamefile(folder + "settings.txt")), 1u) << "round " << round;
-        // Temporary files of the save that was cut off stay behind; the game never reads them.
+        // The save that was cut off left its temporary copy; the next start removes it.
+        killedmidsave += removeinterruptedsaves();
         for (const auto& e : std::filesystem::directory_iterator(plat::ResolvePath(folder)))
-            if (e.path().filename().string().find(".ppp.") != std::string::npos ||
-                e.path().filename().string().find(".txt.") != std::string::npos)
-                killedmidsave += 1, std::filesystem::remove(e.path());
+            ASSERT_TRUE(e.path().extension() == ".ppp" || e.path().filename() == "settings.txt")
+                << "round " << round << ": " << e.path() << " was left behind";
     }
     // The kills must really have landed inside saves for the test to mean anything.
     EXPECT_GT(killedmidsave, 10);

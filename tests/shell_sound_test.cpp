@@ -29,19 +29,11 @@ namespace {
 constexpr int rate = 44100;
 constexpr int level = 8000;  // every test sound holds this one sample value
 
-std::string le(std::uint32_t v, int bytes) {
-    std::string s;
-    for (int i = 0; i < bytes; ++i) s += static_cast<char>((v >> (8 * i)) & 0xff);
-    return s;
-}
-
 // Mono 16-bit at the mixer's rate, so no conversion blurs the value.
 std::string constantwav(int frames) {
     std::string data;
-    for (int i = 0; i < frames; ++i) data += le(level, 2);
-    std::string fmt = le(1, 2) + le(1, 2) + le(rate, 4) + le(rate * 2, 4) + le(2, 2) + le(16, 2);
-    std::string chunks = "fmt " + le(16, 4) + fmt + "data" + le(static_cast<std::uint32_t>(data.size()), 4) + data;
-    return "RIFF" + le(static_cast<std::uint32_t>(4 + chunks.size()), 4) + "WAVE" + chunks;
+    for (int i = 0; i < frames; ++i) data += wav::le(level, 2);
+    return wav::riff(wav::chunk("fmt ", wav::fmtbody(1, rate, 16)) + wav::chunk("data", data));
 }
 
 // A data folder of our own: the sounds a test names, all of the same constant value.
