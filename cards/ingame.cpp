@@ -14,6 +14,7 @@
 #include "cards/tutorial.h"
 #include "screens/loadscreen.h"
 #include "screens/map.h"
+#include "screens/maproll.h"
 #include "screens/menu.h"
 #include "screens/story.h"
 #include "shell/backgrounds.h"
@@ -132,6 +133,8 @@ void instgame() {
     deletetitlebg();
     CollectGarbage();
     if (prevscreen != 12) loadgamestuff_dynamic();
+    openmaproll(0, 0);
+    maprollopen = 0;
     resetrunstate();
     curlevel = selectedlevel;
     prevstars = levelstars(p, std::clamp(curlevel, 0, 300));
@@ -151,6 +154,9 @@ void instgame() {
     paused = -1;
     resumeflag[p] = 0;
     resulttimer = 0;
+    // A stage hook the map had not played yet belongs to that visit, not to a later one.
+    maphookrun = 0;
+    maphookstage = 0;
     itemearnanim = 0;
     resultbuttons = 0;
     if (shophint[p] > 0) shophint[p] = 100;

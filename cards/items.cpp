@@ -324,18 +324,20 @@ void runkiller() {
     int p = prow();
     stableglow();
     if (killertimer != 1) return;
+    // Every card the shot could hit shakes; the shot itself takes the topmost one.
+    int target = 0;
     for (int slot = SLOTS; slot >= 1; --slot) {
         if (!aimable(p, slot) || !aimedat(p, slot)) continue;
         shaketimer(p, slot) = 20;
-        if (mhit1 != 1) return;
-        mhit1 = 0;
-        playsound(21, cardcx(p, slot));
-        playsound(16, cardcx(p, slot));
-        knockout(p, slot, true);
-        killertimer = 0;
-        drawstock();
-        return;
+        if (target == 0) target = slot;
     }
+    if (target == 0 || mhit1 != 1) return;
+    mhit1 = 0;
+    playsound(21, cardcx(p, target));
+    playsound(16, cardcx(p, target));
+    knockout(p, target, true);
+    killertimer = 0;
+    drawstock();
 }
 
 void runblaster() {

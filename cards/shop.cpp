@@ -71,12 +71,28 @@ bool developerbuys() { return debugflag == 1 && keyf3 == 1; }
 
 bool earned(int entry) { return itemearned(prow(), entry) != 0 || developerbuys(); }
 
+// The fade's grey, scaled per channel; 1, 1, 1 gives it back.
+void tint(float r, float g, float b) {
+    SetColor(TruncateToInt(fadelevel * r), TruncateToInt(fadelevel * g), TruncateToInt(fadelevel * b));
+}
+
+// A price the points do not cover stands in red.
 void pricepanel(int x, int y, int price, int textx, int texty) {
     drawimagechecked(shoppanelimg, f(x), f(y));
     SetScale(0.5f, 0.5f);
     drawimagechecked(ballsimg, f(x - 50), f(y - 2));
     SetScale(1, 1);
+    if (price > totalscore[prow()]) tint(1, 0.35f, 0.3f);
     drawtext(FormatInt(price), f(textx), f(texty), 3, 4);
+    tint(1, 1, 1);
+}
+
+// A button that cannot buy is dimmed and faded, so it does not look as if it could.
+int buybuttonat(int x, int y, bool canbuy) {
+    if (!canbuy) SetAlpha(0.5f);
+    int result = button(f(x), f(y), buybutton, canbuy ? 1 : 0, "");
+    SetAlpha(1);
+    return result;
 }
 
 void buy(int x) {
@@ -96,11 +112,13 @@ int drawshopitem(int item, int freeslot) {
         shoptipx = std::max(x - 48, 250);
         shoptipy = y + 131;
     }
+    // An item still locked lies in the dark until its level is won.
+    if (!earned(entry)) tint(0.45f, 0.45f, 0.45f);
     drawimagechecked(itempicture(item), f(x - 48), f(y - 71));
+    tint(1, 1, 1);
     pricepanel(x, y + 79, it.price, x - 14, y + 66);
-    // A button that cannot buy must not look as if it could.
     bool canbuy = it.price <= totalscore[p] && earned(entry) && freeslot > 0;
-    if (button(f(x + 39), f(y + 79), buybutton, canbuy ? 1 : 0, "") == BUTTON_CLICKED && canbuy && shopinput()) {
+    if (buybuttonat(x + 39, y + 79, canbuy) == BUTTON_CLICKED && canbuy && shopinput()) {
         totalscore[p] -= it.price;
         itemslot(p, freeslot) = item;
         buy(x + 48);
@@ -121,7 +139,9 @@ int drawplantset() {
             drawimagechecked(cardglowimg, f(c - 51), f(35 * k + 151));
             SetBlend(BLEND_ALPHA);
         }
+        if (!earned(plantentry)) tint(0.45f, 0.45f, 0.45f);
         drawimagechecked(plantimg(1, k + 1), f(c - 48), f(35 * k + 154));
+        tint(1, 1, 1);
         SetAlpha(1);
     }
     if (c - 48 < mx && mx < c + 48 && 180 < my && my < 580) {
@@ -132,7 +152,7 @@ int drawplantset() {
     int price = plantsetprice();
     pricepanel(c, 558, price, c - 13, 545);
     bool canbuy = price > 0 && price <= totalscore[p] && earned(plantentry);
-    if (button(f(c + 39), 557, buybutton, canbuy ? 1 : 0, "") == BUTTON_CLICKED && canbuy && shopinput()) {
+    if (buybuttonat(c + 39, 557, canbuy) == BUTTON_CLICKED && canbuy && shopinput()) {
         totalscore[p] -= price;
         for (int k = 1; k <= 8; ++k) plantowned(p, k) = 1;
         buy(c);

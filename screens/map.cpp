@@ -466,6 +466,16 @@ void drawmapeffects() {
     shopsparkles(4, 15);
 }
 
+int shophintline() {
+    int p = prow();
+    int points = totalscore[p];
+    if (freeitemslot() > 0)
+        for (int item = 1; item <= SHOPITEMS; ++item)
+            if (itemearned(p, item + 1) != 0 && itemprice(item) <= points) return 1;
+    int plants = plantsetprice();
+    return itemearned(p, 1) != 0 && plants > 0 && plants <= points ? 1 : 3;
+}
+
 void drawshophint() {
     int p = prow();
     if (shophint[p] < 1 || shophint[p] > 99 || maprollopen != 0) return;
@@ -477,8 +487,9 @@ void drawshophint() {
     drawimagechecked(buttonimg[6], f(centerx - o), f(TruncateToInt(f(screenh - 130) + 10.0f * SinDeg(10.0f * f(framecount)))));
     SetRotation(0);
     drawimagechecked(shophintsignimg, 210, f(screenh - 240));
-    drawtext(menuline(22, 1), 210, f(screenh - 297), 3, 7);
-    drawtextwrapped(menuline(22, 2), 210, f(screenh - 264), 356, 18, 3, 7);
+    int lines = shophintline();
+    drawtext(menuline(22, lines), 210, f(screenh - 297), 3, 7);
+    drawtextwrapped(menuline(22, lines + 1), 210, f(screenh - 264), 356, 18, 3, 7);
     SetAlpha(1);
     if (mhit1 == 1) shophint[p] = 100;
 }

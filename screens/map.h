@@ -43,5 +43,9 @@ void showadventuremap();
 void drawmapbar();
 void drawmapinfo();
 void drawmapeffects();
+// The first of the shop hint's two lines: 1 ("points to spend") when the shop holds an
+// unlocked item or plant set the profile can afford and has room for, else 3 (what the
+// shop will offer once levels unlock it and points add up).
+int shophintline();
 void drawshophint();
 void drawmapstage(int x, int y, int stage);

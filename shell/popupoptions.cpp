@@ -24,6 +24,7 @@ namespace {
 
 constexpr int VOLUMEMAX = 280;
 constexpr int HSENTRIES = 10, HSROWS = 8;
+constexpr int HSSCOREX = 140, HSLEVELX = 205;  // right ends of the points and level columns
 
 float f(int v) { return static_cast<float>(v); }
 
@@ -217,8 +218,13 @@ void popup_highscores() {
     buildhighscores();
     drawpopupframe_medium(cx, cy, menuline(19, 1));
     drawtext(menuline(19, 11), f(cx), f(cy - 185), 3, 2);
-    static const int headx[4] = {-188, -56, 102, 188};
-    for (int k = 0; k < 4; ++k) drawtext(menuline(19, 4 + k), f(cx + headx[k]), f(cy - 133), 3, 7);
+    // The heads of the two number columns end where their right-aligned values end, so
+    // they stand over numbers of any width; the rank and name heads are centred.
+    struct Head {
+        int dx, align;
+    };
+    static const Head heads[4] = {{-188, 3}, {-56, 3}, {HSSCOREX, 2}, {HSLEVELX, 2}};
+    for (int k = 0; k < 4; ++k) drawtext(menuline(19, 4 + k), f(cx + heads[k].dx), f(cy - 133), heads[k].align, 7);
     drawimagechecked(scores2img, f(cx + 3), f(cy + 28));
     for (int i = 1; i <= HSROWS; ++i) {
         float y = f(cy - 100 + 35 * (i - 1));
@@ -226,8 +232,8 @@ void popup_highscores() {
         // A profile that has not won its first level yet keeps its row empty.
         bool shown = hslevel[i] >= 2;
         drawtext(shown ? hsname[i] : "---", f(cx - 150), y, 1, 7);
-        drawtext(shown ? FormatInt(hsscore[i]) : "---", f(cx + 140), y, 2, 7);
-        drawtext(shown ? FormatInt(hslevel[i]) : "---", f(cx + 205), y, 2, 7);
+        drawtext(shown ? FormatInt(hsscore[i]) : "---", f(cx + HSSCOREX), y, 2, 7);
+        drawtext(shown ? FormatInt(hslevel[i]) : "---", f(cx + HSLEVELX), y, 2, 7);
     }
     if (button(f(cx), f(cy + 220), 3, 2, menuline(19, 10)) == BUTTON_CLICKED || keyesc == 1) popupdir = 2;
 }

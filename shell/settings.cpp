@@ -128,7 +128,7 @@ void makepath() {
         newuser = 1;
         if (!OpenDirectory(userpath)) PrintLine("Warning: the folder " + userpath + " could not be created");
     }
-    PrintLine("Userpath: " + userpath);
+    PrintLine("Userpath: " + GetSystemPath(userpath));
 }
 
 void savesettings(int defaults) {

@@ -14,6 +14,8 @@
 #include "cards/stock.h"
 #include "cards/tutorial.h"
 #include "platform/testing.h"
+#include "screens/map.h"
+#include "screens/maproll.h"
 #include "shell/effects.h"
 #include "shell/fade.h"
 #include "shell/players.h"
@@ -182,6 +184,42 @@ TEST(GiveUp, AfterGoingOnPastNoMoreMovesTheButtonEndsTheLevel) {
     EXPECT_EQ(gamestate, 3);
     turnboardcovers();
     EXPECT_TRUE(boardcovered(mx, my)) << "the board leaves a click on the button to it";
+}
+
+// The hook of a just finished stage runs from map frame 51 and opens the roll at 90; a
+// level started before that must leave neither behind for a later map visit.
+TEST(InGameEntry, ALevelStartedFromTheMapDropsThePendingHookAndClosesTheRoll) {
+    Harness game;
+    game.frames(2);
+    curplayer = 1;
+    playername[1] = "Anna";
+    playerlevel[1] = maxlevel[1] = 4;  // level 3 ended stage 1
+    shophint[1] = 100;
+    maphookstage = 1;
+    maphookrun = 1;
+    goscreen(13, 0);
+    ASSERT_TRUE(game.framesuntil([] { return screen == 13 && mapframe == 70; }, 100));
+    ASSERT_GT(maphookrun, 1) << "the hook is on its way";
+    int x = TruncateToInt(stagex[2] + markeroffset(stagelevels[2], 1)), y = stagey[2] - 4;
+    game.click(x, y);
+    ASSERT_TRUE(game.framesuntil([] { return screen == 12; }, 40));
+    EXPECT_EQ(maphookrun, 0);
+    EXPECT_EQ(maphookstage, 0);
+    EXPECT_EQ(maprollopen, 0);
+
+    goscreen(13, 0);
+    ASSERT_TRUE(game.framesuntil([] { return screen == 13; }, 40));
+    for (int i = 0; i < 150; ++i) {
+        game.frames(1);
+        ASSERT_EQ(maprollopen, 0) << "map frame " << mapframe << ": the old hook opened the roll";
+    }
+
+    openmaproll(300, 300);
+    maprollopen = 60;
+    goscreen(12, 0);
+    ASSERT_TRUE(game.framesuntil([] { return screen == 12; }, 40));
+    EXPECT_EQ(maprollopen, 0) << "a level starts with the roll closed";
+    EXPECT_EQ(maprollunroll, 0);
 }
 
 constexpr int level = 5;

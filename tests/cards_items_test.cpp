@@ -233,6 +233,30 @@ TEST_F(Items, TheZapperWaitsForAClickOnAFreeCard) {
     EXPECT_EQ(cardkind(1, 1), 9);
 }
 
+// Cards of four columns lie under the pointer at (170, 150); slot 6 lies elsewhere.
+TEST_F(Items, TheZapperShakesEveryCardItCouldHitAndTakesTheTopmost) {
+    placecard(1, 9, 1, 1, 100, 100);
+    placecard(2, 10, 1, 2, 100, 116);  // covers slot 1
+    cardfree(1, 1) = 0;
+    placecard(3, KIND_REVEAL, 2, 1, 150, 130);  // a pig, face down
+    cardflip(1, 3) = 0;
+    placecard(4, 4, 3, 1, 120, 110);  // free but face down
+    cardflip(1, 4) = 0;
+    placecard(5, 6, 4, 1, 140, 120);
+    placecard(6, 7, 5, 1, 400, 100);
+    const int shaking[] = {0, 0, 20, 20, 0, 20, 0};
+    killertimer = 1;
+    mx = 170, my = 150;
+    runkiller();
+    for (int slot = 1; slot <= 6; ++slot) EXPECT_EQ(shaketimer(1, slot), shaking[slot]) << "slot " << slot;
+    EXPECT_EQ(killertimer, 1) << "pointing is not shooting";
+    mhit1 = 1;
+    runkiller();
+    EXPECT_EQ(cardkind(1, 5), 0) << "the topmost card takes the shot";
+    for (int slot : {1, 2, 3, 4, 6}) EXPECT_GT(cardkind(1, slot), 0) << "slot " << slot;
+    EXPECT_EQ(killertimer, 0);
+}
+
 TEST_F(Items, TheBlasterTakesTheWholeColumnFaceDownCardsToo) {
     placecard(1, 9, 1, 1, 100, 100);
     placecard(2, 4, 1, 2, 100, 116);

@@ -157,6 +157,76 @@ TEST_F(ShopScreen, AButtonThatCannotBuyDoesNotLookAsIfItCould) {
     EXPECT_LT(full * 10, live * 7) << "live " << live << ", with every slot full " << full;
 }
 
+// Fish slap (entry 2, 2000 points) as the profile's points and its entry leave it.
+struct LookCase {
+    const char* name;
+    int points;
+    bool earned, dark, red, dim;
+};
+
+void PrintTo(const LookCase& c, std::ostream* os) { *os << c.name; }
+
+class Look : public ShopScreen, public ::testing::WithParamInterface<LookCase> {
+protected:
+    // Summed r + g + b over a box of the canvas, every fourth pixel.
+    int light(int x0, int y0, int x1, int y1) {
+        int sum = 0;
+        for (int x = x0; x <= x1; x += 4)
+            for (int y = y0; y <= y1; y += 4) {
+                std::uint32_t c = game.pixel(x, y);
+                sum += static_cast<int>((c >> 24) & 255) + static_cast<int>((c >> 16) & 255) +
+                       static_cast<int>((c >> 8) & 255);
+            }
+        return sum;
+    }
+    int picture() { return light(centerx - 430, 210, centerx - 370, 300); }
+    int button() { return light(buyx(1) - 16, buyy(1) - 8, buyx(1) + 16, buyy(1) + 8); }
+    // Pixels of the price that are plainly red.
+    int redprice() {
+        int n = 0;
+        for (int x = centerx - 400 - 40; x <= centerx - 400 + 12; ++x)
+            for (int y = 260 + 60; y <= 260 + 88; ++y) {
+                std::uint32_t c = game.pixel(x, y);
+                int r = static_cast<int>((c >> 24) & 255), g = static_cast<int>((c >> 16) & 255);
+                if (r > 150 && g < r / 2) n += 1;
+            }
+        return n;
+    }
+};
+
+TEST_P(Look, ALockedOrUnaffordableItemLooksSo) {
+    const LookCase& c = GetParam();
+    game.move(centerx, 20);
+    totalscore[1] = 2500;
+    itemearned(1, 2) = 1;
+    game.frames(2);
+    int livepicture = picture(), livebutton = button();
+    EXPECT_EQ(redprice(), 0) << "a price the points cover";
+    totalscore[1] = c.points;
+    itemearned(1, 2) = c.earned ? 1 : 0;
+    game.frames(2);
+    game.capture(std::string("shop-look-") + c.name);
+    if (c.dark)
+        EXPECT_LT(picture() * 10, livepicture * 7) << "a locked item's picture";
+    else
+        EXPECT_EQ(picture(), livepicture);
+    if (c.red)
+        EXPECT_GT(redprice(), 20);
+    else
+        EXPECT_EQ(redprice(), 0);
+    if (c.dim)
+        EXPECT_LT(button() * 10, livebutton * 7) << "a button that cannot buy";
+    else
+        EXPECT_EQ(button(), livebutton);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shop, Look,
+                         ::testing::Values(LookCase{"Live", 2000, true, false, false, false},
+                                           LookCase{"Short", 1999, true, false, true, true},
+                                           LookCase{"Locked", 2500, false, true, false, true},
+                                           LookCase{"LockedAndShort", 100, false, true, true, true}),
+                         [](const ::testing::TestParamInfo<LookCase>& info) { return std::string(info.param.name); });
+
 struct PlantCase {
     const char* name;
     int owned;  // plants 1..owned are on the bar

@@ -311,11 +311,10 @@ TEST_F(TutorialLevel, LevelOneTeachesPageByPage) {
     game.capture("tutorial-level1-page3");
     ASSERT_TRUE(takeone());
     ASSERT_EQ(tutorialpage, 4);
-    if (!takeone()) game.framesuntil([] { return tutorialpage == 5; }, 100);
+    ASSERT_TRUE(takeone());
     ASSERT_EQ(tutorialpage, 5);
-    while (tutorialpage == 5 && takeone()) {
-    }
-    game.frames(20);
+    game.frames(40);  // the uncovered card has turned
+    EXPECT_FALSE(takeone()) << "the page says no card fits now";
     game.capture("tutorial-level1-page5");
     drawfromstock();
     ASSERT_EQ(tutorialpage, 6);

@@ -122,8 +122,8 @@ TEST(DataBackdrops, StoryMapRollTitlePanelAndLeaves) {
                     {"story/paper.png", 440, 500},
                     {"story/arrow.png", 40, 48},
                     {"story/murklings.png", 90, 50},
-                    {"story/maprollsmall.png", 34, 120},
-                    {"story/maprollsmall2.png", 34, 120},
+                    {"story/maprollsmall.png", 56, 132},
+                    {"story/maprollsmall2.png", 56, 132},
                     {"story/storytextfield.png", 540, 130}},
                    pictureseries("story/intro/leaf", 1, 3, ".png", 32, 24)}));
     // The roll ends meet the sheet at their handles: the left end's right edge and the
@@ -135,11 +135,22 @@ TEST(DataBackdrops, StoryMapRollTitlePanelAndLeaves) {
     EXPECT_GE(pixelalpha(arrow, 20, 21), 128);
     EXPECT_EQ(pixelalpha(arrow, 20, 30), 0);
     EXPECT_EQ(pixelalpha(arrow, 20, 40), 0);
-    // The closed roll is a hit shape: solid through its body.
-    for (const char* roll : {"story/maprollsmall.png", "story/maprollsmall2.png"}) {
-        plat::Pixels px = datapixels(roll);
-        for (int y = 20; y < 100; y += 10) EXPECT_EQ(pixelalpha(px, 17, y), 255) << roll << " at y " << y;
-    }
+    // The closed roll is a hit shape a pointer finds: a solid body of at least 36 x 100,
+    // and under the pointer it plainly lights up.
+    plat::Pixels roll = datapixels("story/maprollsmall.png"), lit = datapixels("story/maprollsmall2.png");
+    for (const plat::Pixels* px : {&roll, &lit})
+        for (int y = 16; y <= 116; y += 4)
+            for (int x = 10; x <= 46; x += 4) EXPECT_EQ(pixelalpha(*px, x, y), 255) << "roll at " << x << ", " << y;
+    double gain = 0;
+    for (int y = 16; y <= 116; y += 4)
+        for (int x = 10; x <= 46; x += 4) {
+            const std::uint8_t *a = pixelrgba(roll, x, y), *b = pixelrgba(lit, x, y);
+            gain += (b[0] + b[1] + b[2]) - (a[0] + a[1] + a[2]);
+        }
+    EXPECT_GT(gain / (26 * 10 * 3), 40.0) << "the lit roll's body is brighter by that much per channel";
+    int halo = 0;
+    for (int y = 0; y < lit.h; ++y) halo += opaquewidth(lit, y) > opaquewidth(roll, y) ? 1 : 0;
+    EXPECT_GT(halo, 100) << "rows where the lit roll's halo reaches past its body";
     // The road on the sheet runs through every point the arrow and the horde walk to.
     plat::Pixels sheet = datapixels("story/mapmiddle.png");
     for (int k = 0; k < maproll::pathpoints; ++k) {

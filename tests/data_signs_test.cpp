@@ -6,6 +6,18 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "cards/ingame.h"
+#include "shell/fade.h"
+#include "shell/images.h"
+#include "shell/players.h"
+#include "shell/settings.h"
+#include "shell/popupframes.h"
+#include "shell/popups.h"
+#include "shell/startup.h"
+#include "tests/harness.h"
+
 #include "platform/internal.h"
 #include "tests/datacheck.h"
 
@@ -58,4 +70,42 @@ TEST(DataSigns, WordPicturesAndNumeralsHaveTheirSizes) {
     ASSERT_TRUE(plat::LoadPixels(datafolder() + "/texts/button9.png", buy));
     for (int x = 0; x < buy.w; ++x) EXPECT_EQ(alpha(buy, x, buy.h / 2), 255) << "x " << x;
     for (int y = 0; y < buy.h; ++y) EXPECT_EQ(alpha(buy, buy.w / 2, y), 255) << "y " << y;
+}
+
+// The result ribbons also label the help's legend at a fifth of their size, the won one just
+// left of a text line 35 pixels right of its centre: the banner keeps within the middle 272
+// pixels, and its word stands at least 45 pixels tall (9 on that page).
+TEST(DataSigns, ResultRibbonsReadAtAFifthOfTheirSize) {
+    for (const char* sign : {"texts/solvedsign.png", "texts/strikesign.png", "texts/failsign.png"}) {
+        plat::Pixels px = datapixels(sign);
+        int left = px.w, right = -1, top = px.h, bottom = -1;
+        for (int y = 0; y < px.h; ++y)
+            for (int x = 0; x < px.w; ++x) {
+                if (alpha(px, x, y) >= 128) left = std::min(left, x), right = std::max(right, x);
+                // The word is the paper-light ink on the cloth.
+                const std::uint8_t* p = pixelrgba(px, x, y);
+                if (p[3] == 255 && p[0] > 220 && p[1] > 200 && p[2] > 150) top = std::min(top, y), bottom = std::max(bottom, y);
+            }
+        EXPECT_GE(left, 74) << sign;
+        EXPECT_LE(right, 346) << sign;
+        EXPECT_GE(bottom - top, 45) << sign << ": the word's height";
+    }
+}
+
+// Help page 1 with the ribbons loaded, as the in-game help shows it.
+TEST(DataSigns, HelpLegendCapture) {
+    Harness game;
+    game.frames(2);
+    curplayer = 1;
+    goscreen(13, 0);
+    ASSERT_TRUE(game.framesuntil([] { return screen == 13; }, 400));
+    solvedsignimg = loadimagechecked("data\\texts\\solvedsign.png");
+    strikesignimg = loadimagechecked("data\\texts\\strikesign.png");
+    failsignimg = loadimagechecked("data\\texts\\failsign.png");
+    helppage = 1;
+    openpopup(POPUP_HELP);
+    game.move(10, 10);
+    game.frames(20);
+    game.capture("help1-legend");
+    EXPECT_EQ(popupid, POPUP_HELP);
 }

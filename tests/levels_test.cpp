@@ -103,24 +103,37 @@ TEST(ShippedLevels, EveryLockHasAReachableRevealCard) {
 }
 
 // Level 1: the stock's first card is the 6; the 7 lies under the page-2 arrow at board
-// (895, 350), and the free cards chain on from the 6 both ways.
-TEST(TutorialLevels, LevelOneOffersTheFirstChainWhereTheArrowPoints) {
+// (895, 350). The tutorial's three takes are the only ones the board offers, one card at a
+// time, so the page that sends the player to the stock comes when nothing else fits.
+TEST(TutorialLevels, LevelOneOffersOneChainFromTheArrowToTheStock) {
     resetboard(1);
     SetBaseFolder(Harness::buildfolder());
     ASSERT_TRUE(loadlevel());
     gamestate = 2;
-    uncovercards();
-    finishturns();
-    int under = 0;
-    bool free[14] = {};
-    for (int slot = 1; slot <= SLOTS; ++slot) {
-        if (cardkind(1, slot) == 0 || cardfree(1, slot) != 1) continue;
-        free[cardkind(1, slot)] = true;
-        int x = cardx(1, slot), y = cardy(1, slot);
-        if (x < 895 && 895 < x + 96 && y + 142 < 350 && y + 142 > 310) under = cardkind(1, slot);
+    stablerank[1] = 6;
+    auto fitting = [] {
+        uncovercards();
+        finishturns();
+        std::vector<int> slots;
+        for (int slot = 1; slot <= SLOTS; ++slot)
+            if (cardkind(1, slot) > 0 && cardfree(1, slot) == 1 && cardflip(1, slot) == 1 &&
+                fitsstable(cardkind(1, slot)))
+                slots.push_back(slot);
+        return slots;
+    };
+    for (int rank : {7, 8, 9}) {
+        std::vector<int> slots = fitting();
+        ASSERT_EQ(slots.size(), 1u) << "on the stable " << stablerank[1];
+        int slot = slots[0];
+        EXPECT_EQ(cardkind(1, slot), rank);
+        if (rank == 7) {
+            int x = cardx(1, slot), y = cardy(1, slot);
+            EXPECT_TRUE(x < 895 && 895 < x + 96 && y + 142 < 350 && y + 142 > 310) << "the arrow's card";
+        }
+        cardkind(1, slot) = 0;
+        stablerank[1] = rank;
     }
-    EXPECT_EQ(under, 7);
-    for (int rank : {3, 4, 5, 7, 8, 9, 10}) EXPECT_TRUE(free[rank]) << "rank " << rank;
+    EXPECT_TRUE(fitting().empty()) << "only the stock is left";
 }
 
 // Level 3: the pig card the first page points at (board 128..224, bottom near 380) is free,

@@ -6,11 +6,13 @@
 #include "cards/leveltables.h"
 #include "cards/result.h"
 #include "screens/map.h"
+#include "screens/maproll.h"
 #include "shell/effects.h"
 #include "shell/fade.h"
 #include "shell/players.h"
 #include "shell/settings.h"
 #include "shell/startup.h"
+#include "shell/texts.h"
 #include "tests/harness.h"
 
 namespace {
@@ -215,6 +217,68 @@ TEST_F(MapScreen, TheShopHintShowsOncePastTheFirstLevelUntilAClick) {
     game.click(centerx, centery + 90);
     game.frames(1);
     EXPECT_EQ(shophint[1], 100);
+}
+
+// Item 2 (the 1200 item) is the cheapest; entry k is item k - 1, entry 1 the plant set (6400).
+TEST_F(MapScreen, TheShopHintOffersPointsOnlyWhenTheyBuySomething) {
+    enter(2, 2);
+    struct Case {
+        const char* what;
+        int points, unlockedentry, filledslots, line;
+    } cases[] = {
+        {"every item locked, points for several", 5000, 0, 0, 3},
+        {"the cheapest unlocked, 778 points", 778, 3, 0, 3},
+        {"the cheapest unlocked and affordable", 1200, 3, 0, 1},
+        {"affordable but every slot full", 1200, 3, 3, 3},
+        {"the plant set unlocked, too dear", 6399, 1, 0, 3},
+        {"the plant set unlocked and affordable", 6400, 1, 3, 1},
+    };
+    for (int k = 1; k <= 8; ++k) plantowned(1, k) = 0;
+    for (const Case& c : cases) {
+        totalscore[1] = c.points;
+        for (int k = 1; k <= 11; ++k) itemearned(1, k) = k == c.unlockedentry ? 1 : 0;
+        for (int slot = 1; slot <= 3; ++slot) itemslot(1, slot) = slot <= c.filledslots ? 1 : 0;
+        EXPECT_EQ(shophintline(), c.line) << c.what;
+    }
+    for (int k = 1; k <= 4; ++k) EXPECT_FALSE(menuline(22, k).empty()) << "hint line " << k;
+    EXPECT_NE(menuline(22, 3), menuline(22, 1));
+
+    // The start of the game: 778 points, nothing unlocked; the capture shows the other words.
+    totalscore[1] = 778;
+    for (int k = 1; k <= 11; ++k) itemearned(1, k) = 0;
+    for (int slot = 1; slot <= 3; ++slot) itemslot(1, slot) = 0;
+    shophint[1] = 0;
+    game.frames(150);
+    EXPECT_EQ(shophint[1], 80);
+    game.capture("map-shophint-nothing-to-buy");
+}
+
+// The closed roll at the bottom bar, tilted 30 degrees clockwise, takes a click anywhere on
+// its body: near both ends and both sides, not only at its centre.
+TEST_F(MapScreen, TheRollButtonTakesAClickAllOverItsBody) {
+    enter(5, 5);
+    settle();
+    const float along[2] = {0.5f, -0.866f}, across[2] = {0.866f, 0.5f};
+    struct Spot {
+        const char* what;
+        float a, c;
+    } spots[] = {{"centre", 0, 0}, {"upper end", 46, 0}, {"lower end", -46, 0}, {"left side", 0, -15}, {"right side", 0, 15},
+                 {"upper end, right side", 40, 14}};
+    for (const Spot& s : spots) {
+        int x = TruncateToInt(static_cast<float>(maprollx) + s.a * along[0] + s.c * across[0]);
+        int y = TruncateToInt(static_cast<float>(maprolly) + s.a * along[1] + s.c * across[1]);
+        game.move(x, y);
+        game.frames(2);
+        if (s.a == 0 && s.c == 0) game.capture("map-roll-button-lit");
+        game.click(x, y);
+        game.frames(1);
+        EXPECT_GT(maprollopen, 0) << s.what;
+        openmaproll(0, 0);
+        maprollopen = 0;
+        game.move(centerx, centery);
+        game.frames(2);
+    }
+    game.capture("map-roll-button");
 }
 
 TEST_F(MapScreen, AFirstLevelProfileSeesNoShopHint) {

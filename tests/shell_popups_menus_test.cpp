@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "cards/cardstate.h"
 #include "cards/ingame.h"
@@ -175,7 +176,6 @@ TEST_F(HelpPages, TurnForwardAndBackWithinTheSixPages) {
     EXPECT_EQ(helppage, 1) << "no page before the first";
     for (int page = 1; page <= 6; ++page) {
         EXPECT_EQ(helppage, page);
-        game.capture("popup-help" + std::to_string(page));
         next();
     }
     EXPECT_EQ(helppage, 6) << "no page after the last";
@@ -184,6 +184,50 @@ TEST_F(HelpPages, TurnForwardAndBackWithinTheSixPages) {
     game.click(centerx, centery + 273);
     game.frames(18);
     EXPECT_EQ(popupid, 0);
+}
+
+// The three buttons of the help as drawn on a page, the pointer away from them: the
+// pixels of each button's box, left to right.
+struct HelpButtonPixels {
+    std::vector<std::uint32_t> box[3];
+};
+
+TEST_F(HelpPages, TheButtonsStandInTheSamePlaceOnEveryPage) {
+    const int hw = GetImageWidth(buttonimg[3]) / 2, hh = GetImageHeight(buttonimg[3]) / 2;
+    const int buttonx[3] = {-200, 0, 200};  // back, close, next
+    HelpButtonPixels pages[7];
+    for (int page = 1; page <= 6; ++page) {
+        helppage = page;
+        open(POPUP_HELP);
+        game.move(10, 10);
+        game.frames(1);
+        ASSERT_EQ(helppage, page);
+        game.capture("popup-help" + std::to_string(page));
+        for (int b = 0; b < 3; ++b)
+            for (int y = centery + 273 - hh; y < centery + 273 + hh; ++y)
+                for (int x = centerx + buttonx[b] - hw; x < centerx + buttonx[b] + hw; ++x)
+                    pages[page].box[b].push_back(game.pixel(x, y));
+        popupid = 0, popupfade = 0;
+        game.frames(1);
+    }
+    // Page 3 has all three buttons active; the first page dims Back, the last dims Next.
+    for (int page = 1; page <= 6; ++page) {
+        EXPECT_EQ(pages[page].box[0] == pages[3].box[0], page != 1) << "Back on page " << page;
+        EXPECT_TRUE(pages[page].box[1] == pages[3].box[1]) << "Close on page " << page;
+        EXPECT_EQ(pages[page].box[2] == pages[3].box[2], page != 6) << "Next on page " << page;
+    }
+    EXPECT_TRUE(pages[1].box[1] == pages[6].box[1]);
+    // And the same three points turn every page, both ways.
+    helppage = 1;
+    open(POPUP_HELP);
+    for (int page = 2; page <= 6; ++page) {
+        next();
+        EXPECT_EQ(helppage, page);
+    }
+    for (int page = 5; page >= 1; --page) {
+        previous();
+        EXPECT_EQ(helppage, page);
+    }
 }
 
 TEST_F(HelpPages, EscapeClosesOnThePageShown) {
@@ -257,6 +301,27 @@ TEST_F(GameMenu, ShowsEachOfItsPopups) {
     popupid = POPUP_HELP;
     game->frames(1);
     game->capture("popup-ingame-help2");
+}
+
+// Help is opened only from the in-game menu; its Close ends the popup layer, as the OK of
+// the options and of the card backs do, and the level goes on.
+TEST_F(GameMenu, HelpClosesBackToTheLevel) {
+    press(0, -100);
+    ASSERT_EQ(popupid, POPUP_HELP);
+    press(200, 273);
+    press(200, 273);
+    ASSERT_EQ(helppage, 3);
+    game->frames(1);
+    game->capture("popup-ingame-help3");
+    press(0, 273);
+    EXPECT_EQ(popupdir, 2);
+    EXPECT_TRUE(game->framesuntil([] { return popupid == 0 && popupfade == 0; }, 17));
+    EXPECT_EQ(paused, -1);
+    EXPECT_EQ(screen, 12);
+    EXPECT_EQ(gamestate, 2);
+    game->frames(1);
+    EXPECT_EQ(uilayer, 1) << "the level's own buttons react again";
+    game->capture("popup-ingame-help-closed");
 }
 
 TEST_F(GameMenu, EscapeActsOnceAPressAndAgainEveryThirtyFrames) {

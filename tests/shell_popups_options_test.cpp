@@ -2,10 +2,16 @@
 // driven over the main menu; and the options found again after the program restarts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <string>
+#include <thread>
 
 #include "cards/cardstate.h"
+#include "platform/internal.h"
 #include "screens/menu.h"
 #include "shell/display.h"
 #include "shell/fade.h"
@@ -15,6 +21,7 @@
 #include "shell/settings.h"
 #include "shell/startup.h"
 #include "tests/harness.h"
+#include "tests/xserver.h"
 
 namespace fs = std::filesystem;
 
@@ -77,8 +84,48 @@ INSTANTIATE_TEST_SUITE_P(
                       SliderCase{"sounddown", &soundsetting, -72, -190, 200, 1, 190},
                       // Pressed and let go before one frame: a quick click still moves it.
                       SliderCase{"musicquickclick", &musicsetting, -152, 190, 100, 0, 110},
-                      SliderCase{"soundquickclick", &soundsetting, -72, -190, 200, 0, 190}),
+                      SliderCase{"soundquickclick", &soundsetting, -72, -190, 200, 0, 190},
+                      // Ten a frame: the whole range in 28 frames, a little over half a second.
+                      SliderCase{"musicsweepup", &musicsetting, -152, 190, 0, 28, 280},
+                      SliderCase{"soundsweepdown", &soundsetting, -72, -190, 280, 14, 140}),
     [](const ::testing::TestParamInfo<SliderCase>& info) { return info.param.name; });
+
+TEST_F(Options, EachQuickClickOnAnArrowMovesOneStep) {
+    musicsetting = 280;
+    soundsetting = 0;
+    open(POPUP_OPTIONS);
+    for (int k = 1; k <= 5; ++k) {
+        clickat(-190, -152);
+        EXPECT_EQ(musicsetting, 280 - 10 * k) << "click " << k;
+        clickat(190, -72);
+        EXPECT_EQ(soundsetting, 10 * k) << "click " << k;
+    }
+    game.frames(5);
+    EXPECT_EQ(musicsetting, 230) << "a click let go moves nothing more";
+    EXPECT_EQ(soundsetting, 50);
+    game.capture("popup-options-fiveclicks");
+}
+
+// Only the knob and the two arrows react; a click on the bare track moves nothing.
+TEST_F(Options, AClickOnTheTrackBesideTheKnobMovesNothing) {
+    musicsetting = 140;
+    soundsetting = 140;
+    open(POPUP_OPTIONS);
+    const int hw = GetImageWidth(buttonimg[5]) / 2;
+    for (int dx : {-130, -hw - 20, hw + 20, 130}) {
+        clickat(dx, -152);
+        clickat(dx, -72);
+        EXPECT_EQ(musicsetting, 140) << "music track at " << dx;
+        EXPECT_EQ(soundsetting, 140) << "sound track at " << dx;
+        EXPECT_EQ(musicdrag + sounddrag, 0);
+    }
+    // A click on the knob itself takes it to the pointer.
+    clickat(hw / 2, -152);
+    EXPECT_EQ(musicsetting, 140 + hw / 2);
+    game.frames(2);
+    EXPECT_EQ(musicdrag, 0);
+    EXPECT_EQ(musicsetting, 140 + hw / 2);
+}
 
 TEST_F(Options, AKnobDraggedPastTheTrackNeverLeavesTheRange) {
     musicsetting = 140;
@@ -171,6 +218,49 @@ TEST_F(Options, OverTheGameTheOkButtonIsCentredAndThereIsNoTextPage) {
     clickat(0, 225);
     EXPECT_EQ(popupdir, 2);
     screen = 0;
+}
+
+// On a real X server, as a player clicks: XTest's press and release reach the game
+// together, before the frame that reads them.
+TEST(OptionsOnXServer, FiveShortClicksOnAnArrowMoveFiveSteps) {
+    if (!XServer::installed()) GTEST_SKIP() << "Xvfb is not installed: the clicks are not tested on an X server";
+    XServer x(1024, 768);
+    x.use();
+    Harness game;  // a fresh install: full screen
+    game.frames(2);
+    goscreen(0, 0);
+    ASSERT_TRUE(game.framesuntil([] { return screen == 0 && fadestate == 1; }, 100));
+    game.frames(70);
+    popupid = 0, popupfade = 0;  // a no-sound message, where the machine has no device
+    game.frames(1);
+    // Frames, with the real time the server needs to deliver its events, until it holds.
+    auto settle = [&](auto condition) {
+        return game.framesuntil(
+            [&] {
+                if (condition()) return true;
+                std::this_thread::sleep_for(std::chrono::milliseconds(4));
+                return false;
+            },
+            500);
+    };
+    auto clickat = [&](int vx, int vy) {
+        XServer::Box w = x.where(plat::GameWindow());
+        double scale = std::min(static_cast<double>(w.w) / displayw, static_cast<double>(w.h) / displayh);
+        int pw = static_cast<int>(std::lround(displayw * scale)), ph = static_cast<int>(std::lround(displayh * scale));
+        int px = w.x + (w.w - pw) / 2, py = w.y + (w.h - ph) / 2;
+        x.click(px + static_cast<int>((vx + 0.5) * pw / screenw), py + static_cast<int>((vy + 0.5) * ph / screenh));
+    };
+    clickat(menubottomx(screenw), 710);
+    ASSERT_TRUE(settle([] { return popupid == POPUP_OPTIONS; })) << "the Options button took no click";
+    game.frames(POPUPFULL);
+    musicsetting = 280;
+    for (int k = 1; k <= 5; ++k) {
+        clickat(centerx - 190, centery - 152);
+        EXPECT_TRUE(settle([k] { return musicsetting == 280 - 10 * k; })) << "click " << k << ": " << musicsetting;
+        game.frames(3);
+        EXPECT_EQ(musicsetting, 280 - 10 * k) << "click " << k << " moved it more than one step";
+    }
+    game.capture("xserver-options-fiveclicks");
 }
 
 TEST(OptionsRestart, AreFoundAgainAfterTheProgramStarts) {
@@ -295,6 +385,39 @@ TEST_F(Highscores, RankByLevelWithTiesInProfileOrder) {
     EXPECT_EQ(hslevel[7], -1) << "unnamed profiles are not ranked";
     open(POPUP_HIGHSCORES);
     game.capture("popup-highscores-ranked");
+}
+
+// The right end of the light letters in a band of rows and columns around the screen
+// centre; -1000 where there are none.
+int rightmostletter(Harness& game, int dy0, int dy1, int dx0, int dx1) {
+    int right = -1000;
+    for (int y = centery + dy0; y < centery + dy1; ++y)
+        for (int x = centerx + dx0; x < centerx + dx1; ++x) {
+            std::uint32_t c = game.pixel(x, y);
+            if ((c >> 24) > 200 && (c >> 16 & 255) > 200 && (c >> 8 & 255) > 200) right = std::max(right, x - centerx);
+        }
+    return right;
+}
+
+TEST_F(Highscores, ThePointsAndLevelHeadsStandOverTheirValues) {
+    name(1, "Al", 5, 900);
+    name(2, "Bo", 12, 31250);
+    open(POPUP_HIGHSCORES);
+    game.move(10, 10);
+    game.frames(1);
+    game.capture("popup-highscores-heads");
+    // The heads' row, then the two rows of values; the points column, then the level column.
+    struct Column {
+        const char* name;
+        int dx0, dx1;
+    };
+    for (const Column& c : {Column{"Points", 50, 150}, Column{"Level", 160, 215}}) {
+        int head = rightmostletter(game, -135, -118, c.dx0, c.dx1);
+        int values = rightmostletter(game, -102, -52, c.dx0, c.dx1);
+        ASSERT_GT(head, c.dx0) << c.name;
+        ASSERT_GT(values, c.dx0) << c.name;
+        EXPECT_LE(std::abs(head - values), 2) << c.name << " ends at " << head << ", its values at " << values;
+    }
 }
 
 TEST_F(Highscores, KeepTheTenBest) {

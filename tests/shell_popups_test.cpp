@@ -1,11 +1,16 @@
 // The popup layer and the button: which button takes the click, the layers, the gates of
-// a fade and the pause, the held sliders, and the popup's fade in and out.
+// a fade and the pause, the held sliders, and the popup's fade in and out; and the log line
+// that names the per-user folder the popups' settings are written to.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <string>
 
+#include "platform/testing.h"
 #include "shell/fade.h"
 #include "shell/popups.h"
+#include "shell/settings.h"
 #include "shell/startup.h"
 #include "tests/harness.h"
 
@@ -172,6 +177,45 @@ TEST(PopupLayer, TheQuitConfirmationSavesTheSettings) {
     std::filesystem::remove(settings);
     openpopup(POPUP_QUIT);
     EXPECT_TRUE(std::filesystem::exists(settings));
+}
+
+// ---- the per-user folder in the start-up log, as the platform resolves it
+
+std::string userpathline(const std::string& log) {
+    std::size_t at = log.find("Userpath: ");
+    if (at == std::string::npos) return "";
+    return log.substr(at, log.find('\n', at) - at);
+}
+
+TEST(UserpathLog, NamesTheFolderAsTheSystemSpellsIt) {
+    Harness game(Harness::Options{.start = false});
+    testing::internal::CaptureStdout();
+    game.start();
+    std::string line = userpathline(testing::internal::GetCapturedStdout());
+    EXPECT_EQ(line, "Userpath: " + game.userfolder() + "/");
+    EXPECT_EQ(line.find('\\'), std::string::npos);
+    EXPECT_EQ(userpath.back(), '\\') << "the game keeps its own spelling";
+}
+
+TEST(UserpathLog, WithoutAHomeTheFolderLiesInTheBaseFolder) {
+    Harness game;
+    std::string base = GetBaseFolder();
+    std::string xdg = getenv("XDG_DATA_HOME"), home = getenv("HOME") ? getenv("HOME") : "";
+    unsetenv("XDG_DATA_HOME");
+    unsetenv("HOME");
+    std::string elsewhere = game.userfolder() + "/base";  // removed with the harness's folder
+    std::filesystem::create_directories(elsewhere);
+    SetBaseFolder(elsewhere);
+    std::string kept = userpath;
+    testing::internal::CaptureStdout();
+    makepath();
+    std::string line = userpathline(testing::internal::GetCapturedStdout());
+    setenv("XDG_DATA_HOME", xdg.c_str(), 1);
+    if (!home.empty()) setenv("HOME", home.c_str(), 1);
+    SetBaseFolder(base);
+    userpath = kept;  // the rest of the run writes where the harness looks
+    EXPECT_EQ(line, "Userpath: " + elsewhere + "/quillmarsh/Morvandel-v-0-1-0/");
+    EXPECT_TRUE(std::filesystem::is_directory(elsewhere + "/quillmarsh/Morvandel-v-0-1-0"));
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // arrow and the horde on the road, and its closing on the map and in the story.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "cards/leveltables.h"
 #include "screens/maproll.h"
 #include "screens/maprollpath.h"
@@ -12,6 +14,7 @@
 #include "shell/settings.h"
 #include "shell/startup.h"
 #include "tests/harness.h"
+#include "tests/storyplay.h"
 
 namespace {
 
@@ -182,6 +185,39 @@ TEST_F(MapRoll, OpeningStartsFromTheFixedPoseWhateverTheCallerSet) {
     EXPECT_EQ(maprollhordepoint, -1);
     EXPECT_EQ(maprollpapery, -250);
     EXPECT_EQ(maprollopen, 1);
+}
+
+// Chapter 1's room with the game's own pictures: the found roll, however small the place it
+// lies in draws it, takes a click near its end and lights up under the pointer.
+TEST(MapRollFound, TheRollInTheRoomTakesAClickNearItsEnd) {
+    Harness game;
+    game.frames(2);
+    curplayer = 1;
+    playerlevel[1] = maxlevel[1] = 0;
+    readmouse = 1;
+    goscreen(18, 1);
+    ASSERT_TRUE(game.framesuntil([] { return screen == 18 && fadestate == 1; }, 80));
+    ASSERT_TRUE(game.framesuntil([] { return storyend > 0; }, 1400));
+    ASSERT_TRUE(game.framesuntil([] { return storyhomepart > 0 && storyfadestate == 0; }, 400));
+    bool opened = false;
+    auto checks = [&](int step) {
+        if (step != 10) return;
+        game.frames(20);
+        // In picture pixels 40 from the centre towards the upper end and 14 to the side (a
+        // body only 20 wide misses there), turned and scaled as the room draws it.
+        float a = static_cast<float>(maprollangle) * 3.14159265f / 180.0f;
+        float k = maprollstartscale * 10.0f * 0.666f, along = 40.0f * k, side = 14.0f * k;
+        int x = TruncateToInt(static_cast<float>(maprollx) + along * std::sin(a) + side * std::cos(a));
+        int y = TruncateToInt(static_cast<float>(maprolly) - along * std::cos(a) + side * std::sin(a));
+        game.move(x, y);
+        game.frames(2);
+        game.capture("story-ch1-roll-lit");
+        game.click(x, y);
+        game.frames(1);
+        opened = maprollopen > 0;
+    };
+    ASSERT_TRUE(solvestory(game, 1, checks));
+    EXPECT_TRUE(opened) << "a click near the end of the found roll opens it";
 }
 
 TEST(MapRollPath, StageEndsMatchTheLevelTables) {

@@ -199,16 +199,19 @@ void addextras(std::vector<LevelCard>& cards, int level, int extras, Dice& dice)
 }
 
 // Level 1 teaches the first chain: the stock's first card is the 6 of the first suit, and
-// a random card's face on this level follows its slot (rank slot mod 13 + 1). The top
-// cards are the 3, 4, 5 and the 7 to 10 of a chain both ways from the 6; the 7 lies at the
-// right, where the tutorial's arrow points.
+// a random card's face on this level follows its slot (rank slot mod 13 + 1). The slots are
+// chosen so that the tutorial's takes are the only ones: the 7 at the right, where the
+// arrow points, then the 8 and the 9 on top; after them no free card fits, so the page that
+// sends the player to the stock comes when the stock is the only move. Slot 44 would be the
+// stock's 6.
 std::vector<LevelCard> firstlevel() {
-    constexpr int topslot[7] = {41, 42, 43, 46, 47, 48, 45};
+    // Slots by column and depth; a covering card needs the higher slot.
+    constexpr int slotat[7][4] = {{1, 8, 15, 41},  {2, 9, 16, 42},  {3, 10, 17, 50}, {4, 11, 18, 46},
+                                  {5, 12, 19, 47}, {6, 13, 20, 49}, {7, 14, 23, 45}};
     std::vector<LevelCard> slots(51, LevelCard{0, 0, 0, 0, 0, 0, 0, 0});
     for (int c = 1; c <= 7; ++c)
         for (int d = 1; d <= 4; ++d) {
-            int slot = d < 4 ? (d - 1) * 7 + c : topslot[c - 1];
-            LevelCard& card = slots[static_cast<std::size_t>(slot - 1)];
+            LevelCard& card = slots[static_cast<std::size_t>(slotat[c - 1][d - 1] - 1)];
             card = LevelCard{};
             card.x = 40 + 64 * (c - 1), card.y = 48 + 16 * (d - 1), card.column = c, card.depth = d;
         }

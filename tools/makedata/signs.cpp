@@ -104,7 +104,9 @@ Canvas buybutton() {
     return c;
 }
 
-// ---- result ribbons (420 x 110): a cloth banner with folded tails, the word arched on it.
+// ---- result ribbons (420 x 110): a tall cloth banner filled by its word. The help's legend
+// shows them at a fifth of their size beside its text, so the word is big and bold with a
+// heavy edge, and the banner keeps to the middle 260 pixels (52 on that page).
 
 struct Ribbon {
     const char* text;
@@ -112,46 +114,35 @@ struct Ribbon {
     bool stars;
 };
 
-void tail(Canvas& c, bool left, Color cloth) {
-    float s = left ? 1.0f : -1.0f, ox = left ? 0.0f : 420.0f;
-    auto X = [&](float x) { return ox + s * x; };
-    Path t = polygon({{X(10.0f), 38.0f}, {X(66.0f), 38.0f}, {X(66.0f), 92.0f}, {X(10.0f), 92.0f}, {X(28.0f), 65.0f}});
-    roundedshape(c, t, darker(cloth, 0.22f), 2.0f);
-    // The fold where the tail tucks under the band.
-    Path fold = polygon({{X(50.0f), 84.0f}, {X(66.0f), 92.0f}, {X(66.0f), 80.0f}});
-    fill(c, fold, darker(cloth, 0.55f));
-    stroke(c, fold, 1.5f, ink);
-}
+constexpr float ribbonx0 = 80.0f, ribbonx1 = 340.0f;
 
 Canvas ribbon(const Ribbon& r) {
     Canvas c(420, 110);
     Color cloth = rgb(r.cloth);
     Canvas body(420, 110);
-    tail(body, true, cloth);
-    tail(body, false, cloth);
     Path band;
-    band.moveto(50.0f, 30.0f).quadto(210.0f, 6.0f, 370.0f, 30.0f).lineto(370.0f, 82.0f).quadto(210.0f, 58.0f, 50.0f, 82.0f).close();
-    roundedshape(body, band, cloth, 2.0f);
+    band.moveto(ribbonx0, 14.0f).quadto(210.0f, 2.0f, ribbonx1, 14.0f).lineto(ribbonx1, 96.0f).quadto(210.0f, 84.0f, ribbonx0, 96.0f).close();
+    roundedshape(body, band, cloth, 3.0f);
     grain(body, Grain::cloth, 0.06f, 3.0f, 3);
     // Stitching just inside the long edges.
     Path top, bottom;
-    top.moveto(58.0f, 35.0f).quadto(210.0f, 12.5f, 362.0f, 35.0f);
-    bottom.moveto(58.0f, 77.0f).quadto(210.0f, 54.5f, 362.0f, 77.0f);
-    for (const Path* e : {&top, &bottom}) stroke(body, *e, 1.2f, fade(lighter(cloth, 0.55f), 0.55f));
+    top.moveto(ribbonx0 + 8.0f, 19.0f).quadto(210.0f, 8.0f, ribbonx1 - 8.0f, 19.0f);
+    bottom.moveto(ribbonx0 + 8.0f, 91.0f).quadto(210.0f, 80.0f, ribbonx1 - 8.0f, 91.0f);
+    for (const Path* e : {&top, &bottom}) stroke(body, *e, 1.5f, fade(lighter(cloth, 0.55f), 0.55f));
     if (r.stars) {
-        starshape(body, 82.0f, 52.0f, 9.0f, goldlight, 1.5f);
-        starshape(body, 338.0f, 52.0f, 9.0f, goldlight, 1.5f);
+        starshape(body, ribbonx0 + 18.0f, 50.0f, 10.0f, goldlight, 1.5f);
+        starshape(body, ribbonx1 - 18.0f, 50.0f, 10.0f, goldlight, 1.5f);
     }
     shadow(c, body, 0.0f, 3.0f, 3.0f, shadowink);
     draw(c, body, 0.0f, 0.0f);
-    Path w = word(r.text, Face::serifbold, 40.0f, 210.0f, 56.0f, r.stars ? 210.0f : 260.0f, 34.0f);
+    Path w = word(r.text, Face::sansbold, 96.0f, 210.0f, 52.0f, r.stars ? 206.0f : 228.0f, 62.0f);
     StickerLook l{paper, rgb(0xf1dcaa)};
     l.halo = 0.0f;
     l.edge = 0.0f;
-    l.line = 2.0f;
+    l.line = 5.0f;
     l.shadowdrop = 2.0f;
     l.shadowsigma = 1.5f;
-    sticker(c, arched(w, 210.0f, 160.0f, 10.0f), l);
+    sticker(c, arched(w, 210.0f, 150.0f, 6.0f), l);
     return c;
 }
 
@@ -277,9 +268,9 @@ Canvas censoredstamp() {
 
 std::vector<Job> signjobs() {
     std::vector<Job> jobs = {
-        picture("texts/solvedsign.png", [] { return ribbon({"Solved!", pal::leafdeep, false}); }),
-        picture("texts/strikesign.png", [] { return ribbon({"Clean sweep!", pal::golddeep, true}); }),
-        picture("texts/failsign.png", [] { return ribbon({"Not this time", pal::plum, false}); }),
+        picture("texts/solvedsign.png", [] { return ribbon({"Won!", pal::leafdeep, false}); }),
+        picture("texts/strikesign.png", [] { return ribbon({"Clear!", pal::golddeep, true}); }),
+        picture("texts/failsign.png", [] { return ribbon({"Lost", pal::plum, false}); }),
         picture("texts/longdrive-sign.png", longdrivesign),
         picture("texts/play.png", playsign),
         picture("texts/play-sign.png", dealflourish),

@@ -319,18 +319,26 @@ Canvas rolled() {
     return c;
 }
 
-// The closed roll at its resting place: the rolled map at 0.15, with room for a rim.
-constexpr int smallw = 34, smallh = 120;
+// The closed roll at its resting place and in chapter 1's room: the rolled map's tube,
+// squeezed less across than along so that it stays a target a pointer finds (a body
+// about 40 x 116), with room for the lit picture's rim.
+constexpr int smallw = 56, smallh = 132;
+constexpr int smalltubew = 42, smalltubeh = 116;
 
 Canvas rolledsmall(bool lit) {
     Canvas c(smallw, smallh);
-    Canvas s = scaled(rolled(), 0.15f);
-    float ox = (smallw - s.width()) * 0.5f, oy = (smallh - s.height()) * 0.5f;
+    int tube0 = static_cast<int>(rollx0) - 2;
+    Canvas full = rolled();
+    Canvas s = resized(cropped(full, tube0, 0, full.width() - 2 * tube0, full.height()), smalltubew, smalltubeh);
+    float ox = (smallw - smalltubew) * 0.5f, oy = (smallh - smalltubeh) * 0.5f;
     if (lit) {
-        glow(c, s, ox, oy, 1.2f, st::goldlight, 3.0f);
+        // Under the pointer the roll shines: a wide gold halo, brighter paper and a warm
+        // light over the whole body.
+        glow(c, s, ox, oy, 3.0f, rgb(0xffc840), 8.0f);
         Canvas bright = s;
-        for (Color& p : bright.pixels()) p = lighter(p, 0.25f);
+        for (Color& p : bright.pixels()) p = lighter(p, 0.35f);
         draw(c, bright, ox, oy);
+        glow(c, s, ox, oy, 1.0f, rgb(0xffb020, 0.45f), 1.0f, Blend::add);
     } else {
         draw(c, s, ox, oy);
     }
