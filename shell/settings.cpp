@@ -126,7 +126,7 @@ void makepath() {
     if (!OpenDirectory(userpath)) {
         MakeDirectory(userpath, 1);
         newuser = 1;
-        if (!OpenDirectory(userpath)) PrintLine("Warning: the folder " + userpath + " could not be created");
+        if (!OpenDirectory(userpath)) PrintLine("Warning: the folder " + GetSystemPath(userpath) + " could not be created");
     }
     PrintLine("Userpath: " + GetSystemPath(userpath));
 }

@@ -12,6 +12,7 @@
 #include "shell/popups.h"
 #include "shell/settings.h"
 #include "shell/startup.h"
+#include "tests/fixtures.h"
 #include "tests/harness.h"
 
 namespace {
@@ -216,6 +217,22 @@ TEST(UserpathLog, WithoutAHomeTheFolderLiesInTheBaseFolder) {
     userpath = kept;  // the rest of the run writes where the harness looks
     EXPECT_EQ(line, "Userpath: " + elsewhere + "/quillmarsh/Morvandel-v-0-1-0/");
     EXPECT_TRUE(std::filesystem::is_directory(elsewhere + "/quillmarsh/Morvandel-v-0-1-0"));
+}
+
+TEST(UserpathLog, AFolderThatCannotBeMadeIsNamedAsTheSystemSpellsIt) {
+    Harness game;
+    std::string xdg = getenv("XDG_DATA_HOME");
+    std::string blocked = game.userfolder() + "/plain-file";  // a file where a folder should go
+    writefile(blocked, "not a folder");
+    setenv("XDG_DATA_HOME", blocked.c_str(), 1);
+    std::string kept = userpath;
+    testing::internal::CaptureStdout();
+    makepath();
+    std::string log = testing::internal::GetCapturedStdout();
+    setenv("XDG_DATA_HOME", xdg.c_str(), 1);
+    userpath = kept;
+    std::string warning = "Warning: the folder " + blocked + "/quillmarsh/Morvandel-v-0-1-0/ could not be created";
+    EXPECT_NE(log.find(warning), std::string::npos) << log;
 }
 
 }  // namespace
