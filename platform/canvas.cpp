@@ -65,6 +65,9 @@ std::uint64_t floatbits(float f) {
     return u;
 }
 
+// v * a / 255, rounded.
+std::uint8_t scale8(std::uint8_t v, std::uint8_t a) { return static_cast<std::uint8_t>((v * a + 127) / 255); }
+
 // ---- the threads that compose
 
 class Pool {
@@ -369,8 +372,6 @@ void hashinto(const Draw& d, std::int32_t index) {
 }
 
 }  // namespace
-
-std::uint8_t scale8(std::uint8_t v, std::uint8_t a) { return static_cast<std::uint8_t>((v * a + 127) / 255); }
 
 void CanvasResize(std::int32_t w, std::int32_t h) {
     if (w <= 0 || h <= 0) return;

@@ -33,7 +33,5 @@ std::int32_t CanvasHeight();
 void EachComposer(const std::function<void(int worker, int workers)>& job);
 
 std::uint64_t NewFrameSerial();
-// v * a / 255, rounded.
-std::uint8_t scale8(std::uint8_t v, std::uint8_t a);
 
 }  // namespace plat

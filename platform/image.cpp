@@ -26,14 +26,17 @@
 // ---------------------------------------------------------------------------
 // Decoders
 
+bool plat::FitsLargestSide(std::uint32_t w, std::uint32_t h) {
+    return w <= static_cast<std::uint32_t>(largestpictureside) && h <= static_cast<std::uint32_t>(largestpictureside);
+}
+
 bool plat::DecodePng(const std::uint8_t* data, std::size_t size, Pixels& out) {
     png_image image;
     std::memset(&image, 0, sizeof image);
     image.version = PNG_IMAGE_VERSION;
     if (!png_image_begin_read_from_memory(&image, data, size)) return false;
     image.format = PNG_FORMAT_RGBA;
-    if (image.width == 0 || image.height == 0 || image.width > plat::largestpictureside ||
-        image.height > plat::largestpictureside) {
+    if (image.width == 0 || image.height == 0 || !plat::FitsLargestSide(image.width, image.height)) {
         png_image_free(&image);
         return false;
     }
@@ -96,8 +99,8 @@ bool decodejpeg(const std::uint8_t* data, std::size_t size, std::uint8_t* rows, 
 
 bool plat::DecodeJpeg(const std::uint8_t* data, std::size_t size, Pixels& out) {
     std::int32_t w = 0, h = 0;
-    if (!decodejpeg(data, size, nullptr, w, h, true) || w <= 0 || h <= 0 || w > largestpictureside ||
-        h > largestpictureside)
+    if (!decodejpeg(data, size, nullptr, w, h, true) || w <= 0 || h <= 0 ||
+        !FitsLargestSide(static_cast<std::uint32_t>(w), static_cast<std::uint32_t>(h)))
         return false;
     out.rgba.assign(static_cast<std::size_t>(w) * h * 4, 0);
     if (!decodejpeg(data, size, out.rgba.data(), w, h, false)) {
@@ -138,9 +141,7 @@ bool pngchunkswhole(const std::uint8_t* data, std::size_t size) {
 
 // The declared size, refused past the largest side; false with the reason otherwise.
 bool sizeallowed(std::uint32_t w, std::uint32_t h, std::string& why) {
-    if (w <= static_cast<std::uint32_t>(plat::largestpictureside) &&
-        h <= static_cast<std::uint32_t>(plat::largestpictureside))
-        return true;
+    if (plat::FitsLargestSide(w, h)) return true;
     why = "declares " + std::to_string(w) + " x " + std::to_string(h) + " pixels, more than " +
           std::to_string(plat::largestpictureside) + " a side";
     return false;

@@ -112,6 +112,7 @@ struct Pixels {
 // Wider or taller pictures are refused before they are decoded: a small file can declare
 // a size that would take gigabytes.
 constexpr std::int32_t largestpictureside = 4096;
+bool FitsLargestSide(std::uint32_t w, std::uint32_t h);
 bool DecodePng(const std::uint8_t* data, std::size_t size, Pixels& out);
 bool DecodeJpeg(const std::uint8_t* data, std::size_t size, Pixels& out);
 bool DecodePicture(const std::uint8_t* data, std::size_t size, Pixels& out);  // by signature
