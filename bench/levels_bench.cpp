@@ -17,7 +17,7 @@
 
 namespace {
 
-// A board of each band: early rows, middle peaks, late locked zigzags.
+// A board of each band, with the plants the ordinary road brings to it.
 void BM_SimulateDeals(benchmark::State& state) {
     int level = static_cast<int>(state.range(0));
     std::string folder = (std::filesystem::temp_directory_path() / "morvandel-levels-bench").string();
@@ -26,8 +26,8 @@ void BM_SimulateDeals(benchmark::State& state) {
     initstagetable();
     inititemlevels();
     BoardSize size;
-    int extras = 0;
-    if (!tunedchoice(level, size, extras) || !writelevel(level, designlevel(level, size, extras))) {
+    int extras = 0, plants = 0;
+    if (!tunedchoice(level, size, extras, plants) || !writelevel(level, designlevel(level, size, extras))) {
         state.SkipWithError("no board");
         return;
     }
@@ -36,7 +36,7 @@ void BM_SimulateDeals(benchmark::State& state) {
     int kept = dup(1), quiet = open("/dev/null", O_WRONLY);
     dup2(quiet, 1);
     int seed = 1;
-    for (auto _ : state) benchmark::DoNotOptimize(playdeal(level, seed++));
+    for (auto _ : state) benchmark::DoNotOptimize(playdeal(level, seed++, plants));
     std::fflush(stdout);
     dup2(kept, 1);
     close(kept);

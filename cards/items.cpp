@@ -150,9 +150,7 @@ void plantflight(int p, int k) {
     SetScale(1, 1);
     drawimagechecked(plantimg(1, k + 1), f(extraflyx), f(extraflyy));
     if (plantfly[k] < extraflight) return;
-    stablecode[p] = CODE_PLANT + k;
-    stablerank[p] = k;
-    plantowned(p, k) = 0;
+    arriveplant(p, k);
     plantfly[k] = 0;
 }
 
@@ -236,6 +234,12 @@ void stableglow() {
 }
 
 }  // namespace
+
+void arriveplant(int p, int k) {
+    stablecode[p] = CODE_PLANT + k;
+    stablerank[p] = k;
+    plantowned(p, k) = 0;
+}
 
 bool extraflying() {
     for (int k = 1; k <= 10; ++k)

@@ -18,6 +18,8 @@ bool extrasidle();
 bool itemactionrunning();
 // Item id 1..10 reaches the stable: its stable code, its action and its sound panned at x.
 void arriveitem(int id, int pan);
+// Plant k reaches the stable: it plays as a card of rank k and leaves the plant bar.
+void arriveplant(int p, int k);
 // Locked cards still on the board turn face up: one lock group, or every group with its particles.
 void revealcards(int p, int group, bool everygroup);
 

@@ -2,8 +2,12 @@
 // them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
+#include <fstream>
+#include <map>
 #include <memory>
+#include <sstream>
 
 #include "cards/cardstate.h"
 #include "cards/columns.h"
@@ -12,6 +16,7 @@
 #include "cards/leveltables.h"
 #include "levels/layouts.h"
 #include "levels/simulate.h"
+#include "levels/tune.h"
 #include "platform/testing.h"
 #include "shell/players.h"
 #include "shell/settings.h"
@@ -41,7 +46,7 @@ TEST(ShippedLevels, EveryFileLoadsThroughTheGamesLoaderAndDeals) {
     for (int level = 1; level <= LASTLEVEL; ++level) {
         LevelWords words = shipped(level);
         ASSERT_EQ(checklevel(words, level), "") << "level " << level;
-        EXPECT_EQ(checkgeometry(levelslots(words)), "") << "level " << level;
+        EXPECT_EQ(checkgeometry(levelslots(words), level), "") << "level " << level;
         resetboard(level);
         SetBaseFolder(Harness::buildfolder());
         ASSERT_TRUE(loadlevel()) << "level " << level;
@@ -99,6 +104,83 @@ TEST(ShippedLevels, EveryLockHasAReachableRevealCard) {
             }
             EXPECT_TRUE(!locked || reveal) << "level " << level << ", group " << group;
         }
+    }
+}
+
+// Every level lays its cards out in places of its own.
+TEST(ShippedLevels, NoTwoLevelsShareABoard) {
+    std::map<std::vector<int>, int> seen;
+    for (int level = 1; level <= LASTLEVEL; ++level) {
+        auto [at, fresh] = seen.emplace(boardplaces(levelslots(shipped(level))), level);
+        EXPECT_TRUE(fresh) << "level " << level << " lies as level " << at->second;
+    }
+}
+
+// From the fourth stage on, every stage has a level with ranks laid by hand.
+TEST(ShippedLevels, EveryStageFromTheFourthHasAnOpening) {
+    initstagetable();
+    for (int stage = 4; stage <= 27; ++stage) {
+        int fixed = 0;
+        for (int level = stageend[stage - 1] + 1; level <= stageend[stage]; ++level)
+            for (const LevelCard& c : levelslots(shipped(level))) fixed += isrank(c.kind);
+        EXPECT_GE(fixed, 2) << "stage " << stage;
+    }
+}
+
+// What looks free is free: through simulated play of every level, a card that no card
+// left lies on can be taken, and one under a card cannot.
+TEST(ShippedLevels, ACardThatLooksFreeIsFreeThroughPlay) {
+    for (int level = 1; level <= LASTLEVEL; ++level) {
+        BoardSize size;
+        int extras = 0, plants = 0;
+        ASSERT_TRUE(tunedchoice(level, size, extras, plants)) << "level " << level;
+        SetBaseFolder(Harness::buildfolder());
+        SimResult r = simulatelevel(level, 20, 1, plants);
+        EXPECT_EQ(r.deals, 20) << "level " << level;
+        EXPECT_EQ(r.falsefree, 0) << "level " << level;
+    }
+}
+
+// The build's report of the shipped levels: the rate the bands apply to falls through each
+// band, every stage's last level is its hardest, and a chapter's first level is easier
+// than the one before it.
+TEST(ShippedLevels, TheReportShowsARampOfDifficulty) {
+    initstagetable();
+    std::ifstream in(Harness::buildfolder() + "/levels-report.txt");
+    ASSERT_TRUE(in) << "the build writes the report";
+    std::string line, header;
+    std::getline(in, header);
+    std::istringstream names(header);
+    std::vector<std::string> columns;
+    for (std::string name; names >> name;) columns.push_back(name);
+    auto wonat = std::find(columns.begin(), columns.end(), "won") - columns.begin();
+    ASSERT_LT(wonat, static_cast<long>(columns.size()));
+    std::map<int, float> won;
+    while (std::getline(in, line) && !line.empty()) {
+        std::istringstream row(line);
+        std::vector<std::string> cells;
+        for (std::string cell; row >> cell;) cells.push_back(cell);
+        won[std::stoi(cells[0])] = std::stof(cells[static_cast<std::size_t>(wonat)]);
+    }
+    ASSERT_EQ(won.size(), static_cast<std::size_t>(LASTLEVEL));
+    for (int stage = 1; stage <= 27; ++stage)
+        for (int level = stageend[stage - 1] + 1; level < stageend[stage]; ++level)
+            EXPECT_LT(won[stageend[stage]], won[level]) << "stage " << stage << ", level " << level;
+    for (int level = 2; level <= LASTLEVEL; ++level)
+        if (chapteroflevel(level) > 0) {
+            EXPECT_GT(won[level], won[level - 1]) << "level " << level;
+        }
+    // Each band's first stage is easier than its middle one, and that than its last.
+    const int bands[][2] = {{4, 9}, {10, 18}, {19, 27}};
+    auto stagemean = [&](int stage) {
+        float sum = 0;
+        for (int level = stageend[stage - 1] + 1; level <= stageend[stage]; ++level) sum += won[level];
+        return sum / static_cast<float>(stageend[stage] - stageend[stage - 1]);
+    };
+    for (const auto& b : bands) {
+        int mid = (b[0] + b[1]) / 2;
+        EXPECT_GT(stagemean(b[0]), stagemean(mid)) << "stages " << b[0] << "-" << b[1];
+        EXPECT_GT(stagemean(mid), stagemean(b[1])) << "stages " << b[0] << "-" << b[1];
     }
 }
 
@@ -169,17 +251,35 @@ LevelCard at(int x, int y, int column, int depth) {
 const GeometryCase geometrycases[] = {
     {"sound", {at(40, 48, 1, 1), at(40, 56, 1, 2), at(104, 48, 2, 1)}, ""},
     {"into the HUD", {at(40, 40, 1, 1)}, "slot 1 lies off the board"},
-    {"onto the stock row", {at(40, 160, 1, 1)}, "slot 1 lies off the board"},
+    {"onto the stock row", {at(40, 216, 1, 1)}, "slot 1 lies off the board"},
+    {"low, clear of the buttons", {at(40, 208, 1, 1), at(400, 192, 2, 1)}, ""},
+    {"under the give-up button", {at(232, 168, 1, 1)}, "slot 1 lies off the board"},
+    {"under the finish button", {at(416, 200, 1, 1)}, "slot 1 lies off the board"},
     {"past the right edge", {at(464, 48, 1, 1)}, "slot 1 lies off the board"},
     {"off the deal grid", {at(44, 48, 1, 1)}, "slot 1 lies off the deal's grid"},
     {"over another column", {at(40, 48, 1, 1), at(80, 56, 2, 1)}, "slot 2 lies over another column"},
     {"cover drawn beneath", {at(40, 56, 1, 2), at(40, 48, 1, 1)}, "slot 2 lies over a card it does not cover"},
     {"one layer overlapping", {at(40, 48, 1, 1), at(64, 48, 1, 1)}, "slot 2 lies over a card it does not cover"},
+    // A column frees a layer only once the whole layer above it is gone.
+    {"a crown of two on one card", {at(64, 48, 1, 1), at(40, 64, 1, 2), at(88, 64, 1, 2)}, ""},
+    {"a keystone on two cards", {at(40, 48, 1, 1), at(88, 48, 1, 1), at(64, 64, 1, 2)}, ""},
+    {"a layer that shows one card too soon", {at(40, 48, 1, 1), at(88, 48, 1, 1), at(40, 64, 1, 2)},
+     "slot 2 shows free while slot 3 holds it"},
+    {"a peak whose lower row is wider", {at(64, 48, 1, 1), at(40, 64, 1, 2), at(88, 64, 1, 2), at(16, 80, 1, 3),
+                                          at(64, 80, 1, 3), at(112, 80, 1, 3)},
+     "slot 2 shows free while slot 6 holds it"},
 };
 
 class Geometry : public ::testing::TestWithParam<GeometryCase> {};
 
 TEST_P(Geometry, IsJudged) { EXPECT_EQ(checkgeometry(GetParam().slots), GetParam().fault); }
+
+// On the first three levels the tutorial's panel lies over the lower board.
+TEST(Layouts, TheTutorialLevelsKeepAboveTheirPanel) {
+    std::vector<LevelCard> low = {at(40, 160, 1, 1)};
+    EXPECT_EQ(checkgeometry(low, 4), "");
+    for (int level : {1, 2, 3}) EXPECT_EQ(checkgeometry(low, level), "slot 1 lies off the board") << level;
+}
 
 INSTANTIATE_TEST_SUITE_P(Levels, Geometry, ::testing::ValuesIn(geometrycases),
                          [](const auto& info) {
@@ -200,7 +300,7 @@ TEST(Layouts, EverySizeOfEveryLevelIsASoundBoard) {
         for (BoardSize size : {sizes.front(), sizes.back()})
             for (int extras : {fewest, most}) {
                 std::vector<LevelCard> slots = designlevel(level, size, extras);
-                EXPECT_EQ(checkgeometry(slots), "") << "level " << level;
+                EXPECT_EQ(checkgeometry(slots, level), "") << "level " << level;
                 EXPECT_EQ(checklevel(slotwords(slots), level), "") << "level " << level;
             }
     }
@@ -248,6 +348,38 @@ TEST_F(Simulator, ClearsAnAllExtrasBoardAndLosesAnAllLockedOne) {
     EXPECT_EQ(r.meanleft(), 20.0f);
 }
 
+// The player plays a plant from the bar when no card fits and it opens a run: on a board of
+// twos to sixes the ace plant is played, and used up, while a stock card far off stands.
+TEST_F(Simulator, PlaysAPlantFromTheBarWhenItOpensARun) {
+    std::vector<FixtureCard> low;
+    for (int rank = 2; rank <= 6; ++rank)
+        for (int n = 0; n < 4; ++n) {
+            FixtureCard c;
+            c.kind = rank;
+            c.x = 8 + 24 * static_cast<int>(low.size());
+            c.column = static_cast<int>(low.size()) + 1;
+            low.push_back(c);
+        }
+    data.writelevel(level, low);
+    SimResult bare = simulatelevel(level, 40, 1, 0);
+    SimResult ace = simulatelevel(level, 40, 1, 1 << 1);
+    EXPECT_EQ(bare.plantsused, 0);
+    EXPECT_GT(ace.plantsused, 0);
+    EXPECT_LT(ace.endowned[1], ace.wins) << "the ace plant is used up";
+}
+
+// The looks through play catch a column that frees a card before the card on it is gone.
+TEST_F(Simulator, CountsACardThatShowsFreeWhileItsColumnHoldsIt) {
+    std::vector<FixtureCard> peaks = gridlayout(7, 3);
+    FixtureCard wide;  // a card on the first column that covers nothing of it
+    wide.x = 40, wide.y = 160, wide.column = 1, wide.depth = 4;
+    peaks.push_back(wide);
+    data.writelevel(level, peaks);
+    EXPECT_GT(simulatelevel(level, 5, 1).falsefree, 0);
+    data.writelevel(level, gridlayout(7, 3));
+    EXPECT_EQ(simulatelevel(level, 5, 1).falsefree, 0);
+}
+
 TEST_F(Simulator, CountsARefusedFileAsNoDeal) {
     data.writebytes(level, "short");
     SimResult r = simulatelevel(level, 5, 1);
@@ -256,13 +388,13 @@ TEST_F(Simulator, CountsARefusedFileAsNoDeal) {
     EXPECT_EQ(r.winrate(), 0.0f);
 }
 
-// A few boards on screen, early, middle and late, as captures to look at.
-TEST(LevelCaptures, EarlyMiddleAndLateBoardsAreDrawn) {
+// Boards on screen across the stages, as captures to look at.
+TEST(LevelCaptures, BoardsAcrossTheStagesAreDrawn) {
     Harness game;
     curplayer = 1;
     cardback[1] = 1;
     multiplier[1] = 1;
-    for (int level : {2, 41, 99}) {
+    for (int level : {2, 9, 11, 17, 20, 28, 36, 45, 53, 63, 72, 84, 92, 99, 103}) {
         selectedlevel = level;
         playerlevel[1] = maxlevel[1] = level;
         levelattempts[1] = 1;  // straight to the cards, past any chapter

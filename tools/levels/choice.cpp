@@ -6,6 +6,7 @@
 #include "cards/columns.h"
 #include "cards/playstep.h"
 #include "cards/stock.h"
+#include "shell/players.h"
 
 namespace {
 
@@ -100,4 +101,21 @@ int choosecard() {
     if (slot > 0) return slot;
     if (v.slap > 0 && (v.n > 0 || stockcount[p] <= 1)) return v.slap;
     return 0;
+}
+
+// A plant is worth its place on the bar only when it opens a run of two, or when the stock
+// is spent and it opens any take at all.
+int chooseplant() {
+    int p = prow();
+    View v;
+    look(v);
+    bool used[maxvisible] = {};
+    int best = 0, bestrun = 0;
+    for (int k = 1; k <= 8; ++k) {
+        if (plantowned(p, k) <= 0) continue;
+        int budget = plannodes;
+        int run = longestrun(k, v, used, budget);
+        if (run > bestrun) best = k, bestrun = run;
+    }
+    return bestrun >= 2 || (bestrun >= 1 && stockcount[p] <= 1) ? best : 0;
 }
