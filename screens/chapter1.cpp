@@ -61,8 +61,8 @@ void introcharacter(int f, int d, int g, int& x, int& y) {
     }
     if (f < d + 250 && GetRandomInt(1, 10) == 2) {
         ch1shake = GetRandomInt(20, 40);
-        PlayS_story(19, centerx);
-        PlayS_story(20, centerx);
+        PlayS_story(STORYSOUND_RUMBLE1, centerx);
+        PlayS_story(STORYSOUND_RUMBLE2, centerx);
     }
     if (ch1shake > 0) ch1shake -= 1;
     int k = TruncateToInt(0.3f * fl(ch1shake));
@@ -72,14 +72,18 @@ void introcharacter(int f, int d, int g, int& x, int& y) {
     if (f < g + 20) drawfaded(chimg[1], fl(x), fl(y), 1.0f - u);
     if (f < g) return;
     drawfaded(chimg[changedframes[(f / 15) % 5]], fl(x), fl(y - 90), u);
-    if (f % 75 == 25 && storyat(f)) PlayS_story(5, centerx);
+    if (f % 75 == 25 && storyat(f)) PlayS_story(STORYSOUND_INTROSTORY_BREATH, centerx);
 }
 
 void introsounds(int d, int g) {
     struct Cue {
         int frame, sound;
     };
-    const Cue cues[] = {{d, 1}, {d + 50, 2}, {d + 150, 3}, {d + 250, 4}, {g, 6}};
+    const Cue cues[] = {{d, STORYSOUND_INTROSTORY_MMH},
+                        {d + 50, STORYSOUND_INTROSTORY_EAT},
+                        {d + 150, STORYSOUND_INTROSTORY_GROWL1},
+                        {d + 250, STORYSOUND_INTROSTORY_GROWL2},
+                        {g, STORYSOUND_INTROSTORY_DRAMA}};
     if (storyat(g)) stopmusic();
     for (const Cue& c : cues)
         if (storyat(c.frame)) PlayS_story(c.sound, centerx);
@@ -121,7 +125,7 @@ void intronews(int f, int d) {
     if (f <= d + 500) return;
     if (ch1spin > 0) {
         ch1spin -= 10;
-        if (ch1spin > 50 && f % 5 == 0) playsound(6, centerx);
+        if (ch1spin > 50 && f % 5 == 0) playsound(SOUND_TURNDOWN, centerx);
     }
     float scale = 1.0f - 0.002f * fl(ch1spin);
     SetRotation(3.0f * fl(ch1spin));
@@ -153,10 +157,10 @@ void revealroll(int place) {
 void homerumble() {
     if (GetRandomInt(1, 60) != 2) return;
     int r = GetRandomInt(1, 10);
-    if (r <= 3) PlayS_story(19, 0);
-    if (r >= 4 && r <= 6) PlayS_story(20, GetRandomInt(screenw, 1));
-    if (r >= 7 && r <= 9) PlayS_story(21, GetRandomInt(screenw, 1));
-    if (r == 10) PlayS_story(22, 900);
+    if (r <= 3) PlayS_story(STORYSOUND_RUMBLE1, 0);
+    if (r >= 4 && r <= 6) PlayS_story(STORYSOUND_RUMBLE2, GetRandomInt(screenw, 1));
+    if (r >= 7 && r <= 9) PlayS_story(STORYSOUND_RUMBLE3, GetRandomInt(screenw, 1));
+    if (r == 10) PlayS_story(STORYSOUND_RUMBLE4, 900);
 }
 
 void hometitle(int h) {
@@ -171,7 +175,7 @@ void homecharacter(int& p) {
     if (mhit1 != 1 || !inside || maprollopen != 0) return;
     p = 1;
     showcaption(mx, my, 6, 100);
-    PlayS_story(framecount % 2 == 0 ? 3 : 4, mx);
+    PlayS_story(framecount % 2 == 0 ? STORYSOUND_INTROSTORY_GROWL1 : STORYSOUND_INTROSTORY_GROWL2, mx);
 }
 
 // A resting hiding place: its hover picture under the pointer, and a click opens it.
@@ -186,7 +190,7 @@ void homecarpetstep(int& p) {
     float x = fl(centerx - 66);
     if (homecarpet == 0 && homehover(storyimg(1, 2), x, 587.0f, p)) {
         homecarpet = 1;
-        PlayS_story(26, mx);
+        PlayS_story(STORYSOUND_CARPET, mx);
     }
     if (homecarpet <= 0) return;
     homecarpet += 1;
@@ -201,7 +205,7 @@ void homeclockstep(int& p) {
         if (homehover(storyimg(10, 2), x, 273.0f, p)) {
             homeclock = 1;
             homeclockx = 0;
-            PlayS_story(25, mx);
+            PlayS_story(STORYSOUND_CLOCK, mx);
         }
     }
     if (homeclock <= 0) return;
@@ -218,7 +222,7 @@ void homepillow1step(int& p) {
         if (homehover(storyimg(8, 2), x, 444.0f, p)) {
             homepillow1 = 1;
             homepillow1x = 0;
-            PlayS_story(23, mx);
+            PlayS_story(STORYSOUND_PILLOW1, mx);
         }
     }
     if (homepillow1 <= 0) return;
@@ -237,7 +241,7 @@ void homepillow2step(int& p) {
             homepillow2vx = -10.0f;
             homepillow2vy = -8.0f;
             homepillow2dx = homepillow2dy = 0.0f;
-            PlayS_story(24, mx);
+            PlayS_story(STORYSOUND_PILLOW2, mx);
         }
     }
     if (homepillow2 <= 0) return;
@@ -346,7 +350,7 @@ void storyhomescene() {
     homefoundroll(p);
     if (mhit1 == 1 && p == 0 && maprollopen == 0) {
         showcaption(mx, my, 5, 100);
-        playsound(13, mx);
+        playsound(SOUND_CLICK, mx);
     }
     drawcaption();
 }

@@ -41,7 +41,7 @@ void iron() {
     drawimagechecked(storyimg(1, 2), x, y);
     if (!clicked()) return;
     showcaption(mx, my, 7, 200);
-    PlayS_story(32, mx);
+    PlayS_story(STORYSOUND_IRON, mx);
     ch2iron = IRON_CARRIED;
 }
 
@@ -80,7 +80,7 @@ void mower() {
         if (clicked()) {
             ch2mower = 1;
             showcaption(mx, my, 3, 200);
-            PlayS_story(29, mx);
+            PlayS_story(STORYSOUND_MOWER2, mx);
         }
     }
     SetScale(1, 1);
@@ -98,13 +98,13 @@ float plankangle() {
     }
     // It comes to rest on the mower once that has rolled far enough.
     int stop = ch2mower > 100 ? 40 : 45;
-    if (ch2fall == stop - 4 && ch2mower > 100) PlayS_story(34, 1932 + storyscroll);
+    if (ch2fall == stop - 4 && ch2mower > 100) PlayS_story(STORYSOUND_METALLHIT, 1932 + storyscroll);
     return -2.0f * fl(std::min(ch2fall, stop));
 }
 
 void throwiron(float crowx, float y) {
     ch2fall = 1;
-    PlayS_story(31, mx);
+    PlayS_story(STORYSOUND_PLANK, mx);
     showcaption(mx, my, 6, 200);
     ch2iron = IRON_THROWN;
     for (int i = 0; i < 20; ++i) {
@@ -113,7 +113,7 @@ void throwiron(float crowx, float y) {
         addeffect(crowx, y - 405.0f, 830, vx, vy);
     }
     ch2crowgone = 1;
-    PlayS_story(33, mx);
+    PlayS_story(STORYSOUND_CROW2, mx);
 }
 
 // The standing plank; gives the crow's x on its top.
@@ -130,7 +130,7 @@ float standingplank() {
             throwiron(crowx, y);
         } else if (clicked()) {
             showcaption(mx, my, 8, 200);
-            playsound(13, mx);
+            playsound(SOUND_CLICK, mx);
         }
     }
     SetRotation(0);
@@ -150,7 +150,7 @@ void crow(float crowx) {
         drawimagechecked(storyimg(7, 4), crowx, y);
         if (clicked()) {
             showcaption(mx, my, 5, 200);
-            PlayS_story(30, mx);
+            PlayS_story(STORYSOUND_CROW, mx);
         }
     }
     SetScale(1, 1);
@@ -166,7 +166,7 @@ void murkling2() {
     drawimagechecked(storyimg(8, 2), x, y + b);
     if (!clicked()) return;
     showcaption(mx, my, 1, 150);
-    PlayS_story(3, mx);
+    PlayS_story(STORYSOUND_INTROSTORY_GROWL1, mx);
 }
 
 void murkling1() {
@@ -174,7 +174,7 @@ void murkling1() {
     if (ch2rise <= 0) return;
     if (ch2rise < 50) {
         ch2rise += 1;
-        if (ch2rise == 30) PlayS_story(4, 900 + storyscroll);
+        if (ch2rise == 30) PlayS_story(STORYSOUND_INTROSTORY_GROWL2, 900 + storyscroll);
     }
     drawimagechecked(storyimg(9, 1), 900.0f + fl(storyscroll), fl(screenh + 80 - 3 * ch2rise));
 }
@@ -188,7 +188,7 @@ void door() {
     drawimagechecked(storyimg(5, 4), x - 5.0f, y - 5.0f);
     if (!clicked()) return;
     ch2door = 1;
-    PlayS_story(26, centerx);
+    PlayS_story(STORYSOUND_CARPET, centerx);
     storyclickdone = 1;
 }
 
@@ -229,8 +229,8 @@ void storyscene2() {
     storytitlepanel(t, centerx, 70);
     storyclickdone = 0;
     iron();
-    plank({&ch2plank1, 2, 113.0f, 24.0f, 27}, ch2plank2 > 19);
-    plank({&ch2plank2, 3, 101.0f, 50.0f, 28}, true);
+    plank({&ch2plank1, 2, 113.0f, 24.0f, STORYSOUND_RUMBLE5}, ch2plank2 > 19);
+    plank({&ch2plank2, 3, 101.0f, 50.0f, STORYSOUND_RUMBLE6}, true);
     mower();
     float crowx = standingplank();
     crow(crowx);

@@ -73,7 +73,7 @@ void murkling() {
     if (over) drawimagechecked(img(7, 2), x, 480.0f);
     if (!clicked(over)) return;
     showcaption(mx, my, 1, 200);
-    PlayS_story(GetRandomInt(1, 2) == 1 ? 3 : 4, mx);
+    PlayS_story(GetRandomInt(1, 2) == 1 ? STORYSOUND_INTROSTORY_GROWL1 : STORYSOUND_INTROSTORY_GROWL2, mx);
 }
 
 // The felling: sounds on the way down, the squash, and the end once it lies still.
@@ -81,13 +81,13 @@ float felltree(int x) {
     int t = ch3tree;
     float angle = 0.0f;
     if (t == 1) {
-        PlayS_story(39, x);
+        PlayS_story(STORYSOUND_CHAINSAW4, x);
         stopstorychannel();
     }
     if (t > 60 && t < 150) angle = -93.0f + 93.0f * CosDeg(fl(t - 60));
-    if (t == 61) PlayS_story(37, x);
+    if (t == 61) PlayS_story(STORYSOUND_TREEFALL, x);
     if (t >= 150) angle = -93.0f;
-    if (t == 151) playsound(16, centerx);
+    if (t == 151) playsound(SOUND_KILLEDMURKLING, centerx);
     if (ch3tree < 240) ch3tree += 1;
     if (ch3tree == 239) {
         showcaption(centerx, centery, 10, 200);
@@ -115,7 +115,7 @@ void tree() {
         return;
     }
     showcaption(mx, my, 12, 200);
-    playsound(13, mx);
+    playsound(SOUND_CLICK, mx);
 }
 
 void pliers() {
@@ -126,7 +126,7 @@ void pliers() {
     if (over) drawimagechecked(img(2, 2), x, y);
     if (!clicked(over)) return;
     showcaption(mx, my, 4, 200);
-    playsound(5, mx);
+    playsound(SOUND_TURNUP, mx);
     ch3pliers = 1;
 }
 
@@ -138,7 +138,7 @@ void canister() {
     if (over) drawimagechecked(img(3, 2), x, y);
     if (!clicked(over)) return;
     showcaption(mx, my, 5, 200);
-    PlayS_story(12, mx);
+    PlayS_story(STORYSOUND_BOXOPEN, mx);
     ch3canister = 1;
 }
 
@@ -151,11 +151,11 @@ void saw() {
     if (!clicked(over)) return;
     if (ch3canister != 1) {
         showcaption(mx, my, 7, 200);
-        PlayS_story(35, mx);
+        PlayS_story(STORYSOUND_CHAINSAW1, mx);
         return;
     }
     showcaption(mx, my, 9, 200);
-    PlayS_story(36, mx);
+    PlayS_story(STORYSOUND_CHAINSAW2, mx);
     ch3saw = 1;
     ch3sawtimer = 1;
     ch3canister = 2;
@@ -174,14 +174,14 @@ void plane() {
     if (!clicked(over)) return;
     if (ch3pliers != 1) {
         showcaption(mx, my, 3, 200);
-        playsound(13, mx);
+        playsound(SOUND_CLICK, mx);
         return;
     }
     // Pulling the nails says nothing, so whatever was said goes.
     captiontimer = 0;
     captionnum = 0;
     storyclickdone = 1;
-    PlayS_story(41, mx);
+    PlayS_story(STORYSOUND_PLANEUP, mx);
     ch3pliers = 2;
     ch3plane = 1;
 }
@@ -189,7 +189,7 @@ void plane() {
 void nails() {
     for (int k = 1; k <= 4; ++k) {
         int& n = ch3nail[k];
-        if (n == 1) PlayS_story(42, 513);
+        if (n == 1) PlayS_story(STORYSOUND_NAIL, 513);
         if (n > 0) n += 1;
         float alpha = 1.0f;
         if (n > 3 * k + 10) alpha = std::max(0.0f, 1.0f - 0.1f * fl(n - 3 * k - 10));
@@ -208,7 +208,7 @@ void cardoor() {
     if (over) drawimagechecked(img(6, 5), x, y + 2.0f);
     if (!clicked(over)) return;
     storyclickdone = 1;
-    PlayS_story(40, mx);
+    PlayS_story(STORYSOUND_TRUNK, mx);
     ch3cardoor = 1;
 }
 
@@ -218,7 +218,7 @@ void carriedtools() {
     if (ch3saw != 1) return;
     drawimagechecked(img(4, (framecount / 2) % 2 == 0 ? 2 : 1), fl(mx + 50), fl(my + 70));
     ch3sawtimer += 1;
-    if (ch3sawtimer == 100) PlayS_storychannel(38, mx);
+    if (ch3sawtimer == 100) PlayS_storychannel(STORYSOUND_CHAINSAW32, mx);
 }
 
 }  // namespace

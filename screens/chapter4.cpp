@@ -55,7 +55,7 @@ void answerclick() {
     if (ch4gully != 0) return;
     if (storyclickdone == 0) ch4hover = 0;
     if (mhit1 != 1) return;
-    playsound(13, mx);
+    playsound(SOUND_CLICK, mx);
     if (storyclickdone == 0) {
         showcaption(mx, my, 4, 200);
         return;
@@ -66,7 +66,7 @@ void answerclick() {
 
 void gully() {
     if (ch4gully <= 0) return;
-    if (ch4gully == 10) PlayS_story(8, mx);
+    if (ch4gully == 10) PlayS_story(STORYSOUND_STORYGULLY, mx);
     ch4gully += 1;
     int g = ch4gully;
     int dx = std::max(-2 * g, -150);
@@ -88,7 +88,7 @@ void loadscene4() {
 
 void storyscene4() {
     // The loop starts once, even if the clock stands on its frame.
-    if (storyat(3)) PlayS_storychannel(7, centerx);
+    if (storyat(3)) PlayS_storychannel(STORYSOUND_STORYRAIN, centerx);
     rain();
     int t = scrolltime();
     storyscrollstep(0, t);

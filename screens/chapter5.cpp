@@ -36,7 +36,7 @@ bool skeleton(bool ready) {
     if (over) drawimagechecked(storyimg(1, 2), x, bodyy);
     if (clicked(over)) {
         showcaption(mx, my - 50, 2, 150);
-        playsound(5, mx);
+        playsound(SOUND_TURNUP, mx);
         ch5skull = 1;
     }
     return over;
@@ -53,7 +53,7 @@ void skullmotion() {
         ch5skullvy += 0.5f;
     } else {
         ch5skullvy = -ch5skullvy * 0.85f;
-        PlayS_story(45, TruncateToInt(bodyx + fl(storyscroll) + 90.0f));
+        PlayS_story(STORYSOUND_SKULL, TruncateToInt(bodyx + fl(storyscroll) + 90.0f));
     }
     ch5skully += ch5skullvy;
 }
@@ -75,11 +75,11 @@ void box2(bool ready) {
     if (!clicked(over)) return;
     if (ch5box2pushes >= 4) {
         showcaption(mx, my - 20, 5, 200);
-        playsound(13, mx);
+        playsound(SOUND_CLICK, mx);
         return;
     }
     showcaption(mx, my - 20, ch5box2pushes == 0 ? 8 : 3, 150);
-    PlayS_story(43, mx);
+    PlayS_story(STORYSOUND_BOXSLIDE, mx);
     ch5box2move = 1;
     ch5box2pushes += 1;
 }
@@ -99,11 +99,11 @@ void box1(bool ready) {
     if (!clicked(over)) return;
     if (ch5box2pushes < 4 || ch5box1pushes >= 2) {
         showcaption(mx, my - 20, ch5box2pushes < 4 ? 7 : 6, 150);
-        playsound(13, mx);
+        playsound(SOUND_CLICK, mx);
         return;
     }
     showcaption(mx, my - 20, 3, 150);
-    PlayS_story(44, mx);
+    PlayS_story(STORYSOUND_BOXSLIDE2, mx);
     ch5box1move = 1;
     ch5box1pushes += 1;
 }

@@ -37,7 +37,7 @@ void lever(bool ready) {
     if (ch6lever > 0 && ch6lever < 40) ch6lever += 1;
     if (ch6lever == 40 && ch6ladder == 0) {
         ch6ladder = 1;
-        PlayS_story(51, mx);
+        PlayS_story(STORYSOUND_LADDER, mx);
     }
     float x = fl(2195 + storyscroll), y = 592.0f;
     SetRotation(3.0f * fl(ch6lever));
@@ -47,7 +47,7 @@ void lever(bool ready) {
     SetRotation(0);
     if (!clicked(over)) return;
     storyclickdone = 1;
-    PlayS_story(52, mx);
+    PlayS_story(STORYSOUND_LEVER, mx);
     ch6lever = 1;
 }
 
@@ -75,7 +75,7 @@ void door(bool ready) {
     if (over) drawimagechecked(storyimg(1, 3), x, y);
     if (clicked(over)) {
         showcaption(mx, my - 50, 1, 200);
-        PlayS_story(47, mx);
+        PlayS_story(STORYSOUND_METALDOOR2, mx);
         storydoor = 1;
     }
     drawimagechecked(storyimg(1, 1), fl(2430 + storyscroll), 570.0f);
@@ -92,11 +92,11 @@ void breakwindow(float x, float y) {
 void throwstone(float x, float y) {
     if (ch6window == 0) {
         ch6window = 1;
-        PlayS_story(49, mx);
+        PlayS_story(STORYSOUND_GLASS2, mx);
         showcaption(mx, my, 9, 200);
     } else {
         ch6window = 2;
-        PlayS_story(48, mx);
+        PlayS_story(STORYSOUND_GLASS, mx);
         breakwindow(x, y);
         showcaption(mx, my, 10, 200);
     }
@@ -114,7 +114,7 @@ void window(bool ready) {
             throwstone(x, y);
         } else {
             showcaption(mx, my, ch6window == 0 ? 8 : 9, 200);
-            playsound(13, mx);
+            playsound(SOUND_CLICK, mx);
         }
     }
     if (ch6window > 0) drawimagechecked(storyimg(7, ch6window), x, y);
@@ -128,7 +128,7 @@ void stone(bool ready, int& state, int object, int sx, int sy) {
     if (over) drawimagechecked(storyimg(object, 2), x, y);
     if (!clicked(over)) return;
     showcaption(mx, my - 50, 6, 200);
-    PlayS_story(50, mx);
+    PlayS_story(STORYSOUND_STONE, mx);
     state = 1;
 }
 

@@ -50,13 +50,13 @@ void takeclick() {
 void clicknothingfirst(bool ready) {
     if (!ready || mhit1 != 1 || captiontimer != 0 || storyend != 0) return;
     showcaption(mx, my, 4, 100);
-    playsound(13, mx);
+    playsound(SOUND_CLICK, mx);
 }
 
 void lamp() {
     if (GetRandomInt(1, 30) == 1) {
         ch7lamp = -ch7lamp;
-        if (ch7lamp == 1) PlayS_story(13, sx(985));
+        if (ch7lamp == 1) PlayS_story(STORYSOUND_ELECTRIC, sx(985));
     }
     if (ch7lamp == 1) drawimagechecked(storyimg(4, 1), fl(sx(985)), 230.0f);
 }
@@ -70,7 +70,7 @@ void key(bool ready) {
     if (!clicked(over)) return;
     takeclick();
     ch7key = 1;
-    PlayS_story(11, mx);
+    PlayS_story(STORYSOUND_KEY, mx);
 }
 
 void box(bool ready) {
@@ -82,7 +82,7 @@ void box(bool ready) {
         if (!clicked(over)) return;
         takeclick();
         ch7box = 1;
-        PlayS_story(12, mx);
+        PlayS_story(STORYSOUND_BOXOPEN, mx);
     }
     if (ch7box < 6 && framecount % 3 == 0) ch7box += 1;
     drawimagechecked(storyimg(1, ch7box), x + fl(boxframes[ch7box].dx), y + fl(boxframes[ch7box].dy));
@@ -92,7 +92,7 @@ void door() {
     if (ch7locktimer > 0) ch7locktimer += 1;
     if (ch7locktimer == 50) {
         ch7door = 1;
-        PlayS_story(14, sx(1486 + ch7door));
+        PlayS_story(STORYSOUND_METALDOOR, sx(1486 + ch7door));
     }
     if (ch7door > 0) ch7door += 2;
     if (ch7door > 260) {
@@ -114,21 +114,21 @@ void lock(bool ready) {
     if (!clicked(over)) return;
     if (ch7key != 1) {
         showcaption(mx, my, 1, 200);
-        playsound(13, mx);
+        playsound(SOUND_CLICK, mx);
         return;
     }
     ch7lock = 1;
     ch7key = 2;
     ch7locktimer = 1;
-    PlayS_story(10, centerx);
+    PlayS_story(STORYSOUND_LOCKOPEN, centerx);
     takeclick();
 }
 
 void cranelights() {
     int n = ch7crane;
     if (n <= 0) return;
-    if (n == 20) PlayS_story(9, centerx);
-    if (n == 50) PlayS_storychannel(18, centerx);
+    if (n == 20) PlayS_story(STORYSOUND_CRANE1, centerx);
+    if (n == 50) PlayS_storychannel(STORYSOUND_CRANE4, centerx);
     ch7crane += 1;
     SetAlpha(fl(n - 49) * 0.05f + 0.5f * SinDeg(fl(n - 49) * 50.0f));
     drawimagechecked(storyimg(6, 1), fl(sx(1429)), 271.0f);
@@ -144,9 +144,9 @@ void crane() {
     if (c > 247 && c < 300) ch7craney -= 3;
     if (c > 299) ch7craney -= 5;
     if (c > 300) ch7containery -= 2;
-    if (c == 100) PlayS_story(15, x);
-    if (c == 247) PlayS_story(17, x);
-    if (c == 300) PlayS_story(16, x);
+    if (c == 100) PlayS_story(STORYSOUND_CRANE2, x);
+    if (c == 247) PlayS_story(STORYSOUND_CONTAINERHIT, x);
+    if (c == 300) PlayS_story(STORYSOUND_CRANE3, x);
     drawimagechecked(storyimg(9, 1), fl(x), fl(710 + ch7containery));
     if (ch7containery == -600) storysolved();
     drawimagechecked(storyimg(8, 1), fl(x), fl(-200 + ch7craney));

@@ -48,7 +48,7 @@ void cable() {
     if (over) drawimagechecked(storyimg(2, 2), x, y);
     if (!clicked(over)) return;
     showcaption(mx, my - 50, 7, 200);
-    playsound(5, mx);
+    playsound(SOUND_TURNUP, mx);
     ch8cable = 1;
 }
 
@@ -59,7 +59,7 @@ void lid() {
     if (over) drawimagechecked(storyimg(1, 6), x, y);
     if (!clicked(over)) return;
     showcaption(mx, my - 50, 2, 200);
-    PlayS_story(40, mx);
+    PlayS_story(STORYSOUND_TRUNK, mx);
     ch8lid = 1;
 }
 
@@ -68,9 +68,9 @@ void socket() {
     bool near = storybox(sx(1234), 697.0f, 300.0f, 100.0f);
     if (ch8cable == 1 && near && mhit1 == 1) {
         showcaption(mx, my - 50, 3, 200);
-        playsound(13, mx);
-        PlayS_story(13, mx);
-        PlayS_story(53, mx);
+        playsound(SOUND_CLICK, mx);
+        PlayS_story(STORYSOUND_ELECTRIC, mx);
+        PlayS_story(STORYSOUND_PLUGIN, mx);
         ch8cable = 2;
     }
     if (ch8cable == 2) drawimagechecked(storyimg(2, 3), sx(1234), 697.0f);
@@ -83,10 +83,10 @@ void generator() {
     if (over) drawimagechecked(storyimg(3, 1), x, y);
     if (clicked(over)) {
         ch8gen = 1;
-        PlayS_story(54, TruncateToInt(x));
+        PlayS_story(STORYSOUND_GEN1, TruncateToInt(x));
         showcaption(mx, my - 150, 4, 200);
     }
-    if (ch8gen == 10) PlayS_storychannel(55, TruncateToInt(x));
+    if (ch8gen == 10) PlayS_storychannel(STORYSOUND_GEN2, TruncateToInt(x));
     for (int k = 1; k <= 7; ++k) {
         SetAlpha(0.1f * fl(ch8gen - 10 - 10 * k));
         drawimagechecked(storyimg(5, 1), x + fl(10 * k + 8), y - 68.0f - fl(3 * k));
@@ -98,8 +98,8 @@ void generator() {
 void lights() {
     if (ch8gen > 40 && ch8cable == 2 && ch8lights == 0) ch8lights = 1;
     if (ch8lights > 0) ch8lights += 1;
-    if (ch8lights == 10) PlayS_story(58, centerx);
-    if (ch8lights == 20) PlayS_story(16, centerx);
+    if (ch8lights == 10) PlayS_story(STORYSOUND_BEEP, centerx);
+    if (ch8lights == 20) PlayS_story(STORYSOUND_CRANE3, centerx);
     for (int k = 1; k <= 7; ++k) {
         SetAlpha(0.1f * fl(ch8lights - 10 - 10 * k));
         drawimagechecked(storyimg(4, k), sx(lightplaces[k].x), fl(lightplaces[k].y));

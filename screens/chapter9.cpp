@@ -56,10 +56,10 @@ void sail() {
 void anchorandship(int t) {
     float a = std::max(0.0f, 1.5f - 0.003f * fl(storyframe));
     float r = a * SinDeg(fl(framecount));
-    if (ch9anchor == 1) PlayS_storychannel(59, TruncateToInt(shipx() - 430.0f));
+    if (ch9anchor == 1) PlayS_storychannel(STORYSOUND_CHAIN, TruncateToInt(shipx() - 430.0f));
     if (ch9anchor == 299) stopstorychannel();
     if (storyframe > t + 240 && ch9anchor < 300) ch9anchor += 1;
-    if (ch9anchor == 270) PlayS_story(57, TruncateToInt(shipx() - 435.0f));
+    if (ch9anchor == 270) PlayS_story(STORYSOUND_SPLASH, TruncateToInt(shipx() - 435.0f));
     SetRotation(r);
     drawimagechecked(storyimg(3, 1), shipx() - 435.0f, ch9shipy - 130.0f + fl(ch9anchor) - 5.0f * a * r);
     drawimagechecked(storyimg(1, 1), shipx(), ch9shipy);
@@ -72,14 +72,14 @@ const TImage& doorframe() { return storyimg(4, storydoor / 4 + 1); }
 
 // The door only opens by itself; a knock says so.
 void door(bool ready) {
-    if (storydoor == 1) PlayS_story(17, TruncateToInt(doorx()));
+    if (storydoor == 1) PlayS_story(STORYSOUND_CONTAINERHIT, TruncateToInt(doorx()));
     if (storydoor > 0 && storydoor < 36) storydoor += 1;
     drawimagechecked(doorframe(), doorx(), doory());
     bool over = ready && ch9lever == 0 && storypixel(storyimg(4, 1), doorx(), doory());
     if (over) drawimagechecked(storyimg(4, 11), doorx(), doory());
     if (!clicked(over)) return;
     showcaption(mx, my - 50, 2, 200);
-    playsound(13, mx);
+    playsound(SOUND_CLICK, mx);
 }
 
 void lever(bool ready) {
@@ -94,14 +94,14 @@ void lever(bool ready) {
     if (over) drawimagechecked(storyimg(5, 2), x, y - 4.0f);
     if (!clicked(over)) return;
     showcaption(mx, my - 50, 3, 200);
-    PlayS_story(52, mx);
+    PlayS_story(STORYSOUND_LEVER, mx);
     ch9lever = 1;
 }
 
 void lights() {
     if (ch9lights > 0) ch9lights += 1;
     if (ch9lights > 79 && storydoor == 0) storydoor = 1;
-    if (ch9lights == 20) PlayS_story(58, TruncateToInt(shipx()));
+    if (ch9lights == 20) PlayS_story(STORYSOUND_BEEP, TruncateToInt(shipx()));
     for (int k = 1; k <= 4; ++k) {
         SetAlpha(0.1f * fl(ch9lights - 20 * k));
         drawimagechecked(storyimg(6, 1), shipx() + fl(lamps[k].dx), ch9shipy + fl(lamps[k].dy));
@@ -138,7 +138,7 @@ void storyscene9() {
     lights();
     drawimagechecked(storyimg(2, 1), fl(2732 + storyscroll), 768.0f);
     if (ready) drawimagechecked(doorframe(), doorx(), doory());
-    if (storyat(t + 100)) PlayS_story(56, centerx);
+    if (storyat(t + 100)) PlayS_story(STORYSOUND_BOAT1, centerx);
     storyclicknothing(t, 1);
     storytitlepanel(t, centerx, 70);
     drawcaption();

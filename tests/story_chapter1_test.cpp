@@ -42,8 +42,8 @@ protected:
         selectedlevel = 0;
         newgamestarted = 0;
         readmouse = 1;
-        goscreen(18, 1);
-        ASSERT_TRUE(game.framesuntil([] { return screen == 18 && fadestate == 1; }, 80));
+        goscreen(SCREEN_STORY, 1);
+        ASSERT_TRUE(game.framesuntil([] { return screen == SCREEN_STORY && fadestate == 1; }, 80));
     }
     void standins() {
         for (const Stand& s : stands)
@@ -122,7 +122,7 @@ TEST_F(ChapterOne, SearchingTheRoomFindsTheRollAndItsContinueLeavesForTheFirstLe
     };
     ASSERT_TRUE(solvestory(game, 1, checks));
     EXPECT_EQ(homecarpet, 0) << "the search stops where the roll lies";
-    ASSERT_TRUE(game.framesuntil([] { return screen == 12; }, 120));
+    ASSERT_TRUE(game.framesuntil([] { return screen == SCREEN_GAME; }, 120));
     EXPECT_EQ(playerlevel[1], 1);
     EXPECT_EQ(maxlevel[1], 1);
     EXPECT_EQ(selectedlevel, 1);

@@ -22,8 +22,8 @@ protected:
         playerlevel[1] = maxlevel[1] = 10;
         selectedlevel = 10;
         readmouse = 1;
-        goscreen(18, 2);
-        ASSERT_TRUE(game.framesuntil([] { return screen == 18 && fadestate == 1; }, 80));
+        goscreen(SCREEN_STORY, 2);
+        ASSERT_TRUE(game.framesuntil([] { return screen == SCREEN_STORY && fadestate == 1; }, 80));
     }
     void closeroll() {
         ASSERT_TRUE(closeopenroll(game));
@@ -84,7 +84,7 @@ TEST_F(ChapterTwo, PuzzleSolvedByClicksLeadsOnToTheLevel) {
     EXPECT_EQ(ch2fall, 201);
     EXPECT_EQ(frames + 5, 199) << "solved 199 frames after the throw";
     game.capture("story-ch2-fallen");
-    EXPECT_TRUE(game.framesuntil([] { return screen == 12; }, 200));
+    EXPECT_TRUE(game.framesuntil([] { return screen == SCREEN_GAME; }, 200));
 }
 
 TEST_F(ChapterTwo, SideObjectsAnswerAndTheMowerStopsOnceThePlankFalls) {

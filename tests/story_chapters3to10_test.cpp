@@ -129,7 +129,7 @@ TEST_F(StoryChapter, Chapter3FellsTheTreeWithTheToolChainAndGoesOnToTheLevel) {
     EXPECT_GT(storyend, 0);
     EXPECT_EQ(captionnum, 10);
     game->capture("story-3-felled");
-    expectleadsto(12);
+    expectleadsto(SCREEN_GAME);
     EXPECT_EQ(selectedlevel, 20);
 }
 
@@ -188,7 +188,7 @@ TEST_F(StoryChapter, Chapter4AnswersItsPlacesAndEndsAtTheGully) {
     EXPECT_EQ(captionnum, 3) << "once the gully is open, clicks do nothing";
     ASSERT_TRUE(game->framesuntil([] { return ch4gully >= 200; }, 250));
     EXPECT_GT(storyend, 0);
-    expectleadsto(12);
+    expectleadsto(SCREEN_GAME);
     EXPECT_EQ(selectedlevel, 32);
 }
 
@@ -198,7 +198,7 @@ TEST_F(StoryChapter, Chapter4sRainStopsWhenTheChapterIsLeftForTheMap) {
     game->frames(5);
     ASSERT_EQ(IsChannelPlaying(storychannel), 1) << "the rain's loop";
     game->click(80, screenh - 30);
-    ASSERT_TRUE(game->framesuntil([] { return screen == 13; }, 100));
+    ASSERT_TRUE(game->framesuntil([] { return screen == SCREEN_MAP; }, 100));
     EXPECT_EQ(IsChannelPlaying(storychannel), 0);
 }
 
@@ -252,7 +252,7 @@ TEST_F(Chapter5, PushingBox2FourTimesThenBox1TwiceSolvesIt) {
     game->capture("story-5");
     ASSERT_TRUE(game->framesuntil([] { return storyend > 0; }, 45));
     EXPECT_EQ(ch5box1x, 160.0f);
-    expectleadsto(12);
+    expectleadsto(SCREEN_GAME);
     EXPECT_EQ(selectedlevel, 44);
 }
 
@@ -344,7 +344,7 @@ TEST_F(Chapter6, TheLadderComesDownAndTwoStonesBreakTheWindow) {
     ASSERT_TRUE(game->framesuntil([] { return storyend > 0; }, 150));
     EXPECT_GE(ch6ladder, 200);
     EXPECT_EQ(captionnum, 11);
-    expectleadsto(12);
+    expectleadsto(SCREEN_GAME);
     EXPECT_EQ(selectedlevel, 56);
 }
 
@@ -410,7 +410,7 @@ TEST_F(Chapter7, TheKeyOpensTheLockAndTheCraneLiftsTheContainerOut) {
     game->capture("story-7-crane");
     ASSERT_TRUE(game->framesuntil([] { return storyend > 0; }, 400));
     EXPECT_EQ(ch7containery, -600);
-    expectleadsto(12);
+    expectleadsto(SCREEN_GAME);
     EXPECT_EQ(selectedlevel, 68);
 }
 
@@ -465,7 +465,7 @@ TEST_F(Chapter8, CableAndGeneratorLightTheBoathouse) {
     game->capture("story-8-lights");
     ASSERT_TRUE(game->framesuntil([] { return storyend > 0; }, 200));
     EXPECT_EQ(captionnum, 5);
-    expectleadsto(12);
+    expectleadsto(SCREEN_GAME);
     EXPECT_EQ(selectedlevel, 80);
 }
 
@@ -538,7 +538,7 @@ TEST_F(Chapter9, TheShipWaitsForFrame100ThenTheLeverOpensItsDoor) {
     EXPECT_EQ(captionnum, 4);
     EXPECT_EQ(storydoor, 36);
     game->capture("story-9");
-    expectleadsto(12);
+    expectleadsto(SCREEN_GAME);
     EXPECT_EQ(selectedlevel, 92);
 }
 
@@ -601,7 +601,7 @@ TEST_F(Chapter10, TheEndingRunsItsCourseAndReturnsToTheMenu) {
         EXPECT_EQ(storyend, 2);
     };
     ASSERT_TRUE(solvestory(*game, 10, checks));
-    expectleadsto(0);
+    expectleadsto(SCREEN_MENU);
 }
 
 TEST_F(Chapter10, ThePopupThatHoldsTheClockOnTheLastFrameDoesNotHoldTheEnd) {
@@ -618,7 +618,7 @@ TEST_F(Chapter10, TheSkipButtonEndsItEarlyForTheMenu) {
     game->click(screenw - 80, screenh - 30);
     game->frames(1);
     EXPECT_GE(storyend, 100);
-    ASSERT_TRUE(game->framesuntil([] { return screen == 0; }, 100));
+    ASSERT_TRUE(game->framesuntil([] { return screen == SCREEN_MENU; }, 100));
 }
 
 }  // namespace
