@@ -188,21 +188,21 @@ bool homehover(const TImage& hover, float x, float y, int& p) {
 
 void homecarpetstep(int& p) {
     float x = fl(centerx - 66);
-    if (homecarpet == 0 && homehover(storyimg(1, 2), x, 587.0f, p)) {
+    if (homecarpet == 0 && homehover(storyimg(PIC_HOME_CARPET, 2), x, 587.0f, p)) {
         homecarpet = 1;
         PlayS_story(STORYSOUND_CARPET, mx);
     }
     if (homecarpet <= 0) return;
     homecarpet += 1;
-    drawimagechecked(storyimg(std::min(homecarpet / 3 + 2, 7), 1), x, 557.0f);
+    drawimagechecked(storyimg(std::min(homecarpet / 3 + PIC_HOME_CARPETPULL1, PIC_HOME_CARPETPULL6), 1), x, 557.0f);
     revealroll(1);
 }
 
 void homeclockstep(int& p) {
     float x = fl(centerx - 13);
     if (homeclock == 0) {
-        drawimagechecked(storyimg(10, 1), x, 273.0f);
-        if (homehover(storyimg(10, 2), x, 273.0f, p)) {
+        drawimagechecked(storyimg(PIC_HOME_CLOCK, 1), x, 273.0f);
+        if (homehover(storyimg(PIC_HOME_CLOCK, 2), x, 273.0f, p)) {
             homeclock = 1;
             homeclockx = 0;
             PlayS_story(STORYSOUND_CLOCK, mx);
@@ -211,15 +211,15 @@ void homeclockstep(int& p) {
     if (homeclock <= 0) return;
     homeclock += 1;
     homeclockx = TruncateToInt(fl(homeclockx) - fl(homeclockx + 70) * 0.1f);
-    drawimagechecked(storyimg(10, 1), x + fl(homeclockx), 273.0f);
+    drawimagechecked(storyimg(PIC_HOME_CLOCK, 1), x + fl(homeclockx), 273.0f);
     revealroll(4);
 }
 
 void homepillow1step(int& p) {
     float x = fl(centerx - 20);
     if (homepillow1 == 0) {
-        drawimagechecked(storyimg(8, 1), x, 444.0f);
-        if (homehover(storyimg(8, 2), x, 444.0f, p)) {
+        drawimagechecked(storyimg(PIC_HOME_PILLOW1, 1), x, 444.0f);
+        if (homehover(storyimg(PIC_HOME_PILLOW1, 2), x, 444.0f, p)) {
             homepillow1 = 1;
             homepillow1x = 0;
             PlayS_story(STORYSOUND_PILLOW1, mx);
@@ -228,15 +228,15 @@ void homepillow1step(int& p) {
     if (homepillow1 <= 0) return;
     homepillow1 += 1;
     homepillow1x = TruncateToInt(fl(homepillow1x) - fl(homepillow1x - 80) * 0.1f);
-    drawimagechecked(storyimg(8, 1), x + fl(homepillow1x), 444.0f);
+    drawimagechecked(storyimg(PIC_HOME_PILLOW1, 1), x + fl(homepillow1x), 444.0f);
     revealroll(2);
 }
 
 void homepillow2step(int& p) {
     float x = fl(centerx - 110);
     if (homepillow2 == 0) {
-        drawimagechecked(storyimg(9, 1), x, 434.0f);
-        if (homehover(storyimg(9, 2), x, 434.0f, p)) {
+        drawimagechecked(storyimg(PIC_HOME_PILLOW2, 1), x, 434.0f);
+        if (homehover(storyimg(PIC_HOME_PILLOW2, 2), x, 434.0f, p)) {
             homepillow2 = 1;
             homepillow2vx = -10.0f;
             homepillow2vy = -8.0f;
@@ -251,7 +251,8 @@ void homepillow2step(int& p) {
     homepillow2dx += homepillow2vx;
     homepillow2dy += homepillow2vy;
     SetRotation(20.0f * fl(homepillow2));
-    drawfaded(storyimg(9, 1), x + homepillow2dx, 434.0f + homepillow2dy, clamplow(3.0f - 0.05f * fl(homepillow2)));
+    drawfaded(storyimg(PIC_HOME_PILLOW2, 1), x + homepillow2dx, 434.0f + homepillow2dy,
+              clamplow(3.0f - 0.05f * fl(homepillow2)));
     SetRotation(0);
     revealroll(3);
 }
@@ -289,14 +290,15 @@ void loadscene1() {
     const std::string home = "data\\story\\1-home\\", intro = "data\\story\\1\\";
     SetAutoCenterHandle(1);
     homebgimg = loadimagechecked(home + "bg.jpg");
-    storyimg(1, 2) = loadimagechecked(home + "v1-2.png");
-    for (int m = 2; m <= 7; ++m) storyimg(m, 1) = loadimagechecked(home + "v" + FormatInt(m) + ".png");
-    storyimg(8, 1) = loadimagechecked(home + "pillow1.png");
-    storyimg(8, 2) = loadimagechecked(home + "pillow1-2.png");
-    storyimg(9, 1) = loadimagechecked(home + "pillow2.png");
-    storyimg(9, 2) = loadimagechecked(home + "pillow2-2.png");
-    storyimg(10, 1) = loadimagechecked(home + "clock.png");
-    storyimg(10, 2) = loadimagechecked(home + "clock-2.png");
+    storyimg(PIC_HOME_CARPET, 2) = loadimagechecked(home + "v1-2.png");
+    for (int m = PIC_HOME_CARPETPULL1; m <= PIC_HOME_CARPETPULL6; ++m)
+        storyimg(m, 1) = loadimagechecked(home + "v" + FormatInt(m) + ".png");
+    storyimg(PIC_HOME_PILLOW1, 1) = loadimagechecked(home + "pillow1.png");
+    storyimg(PIC_HOME_PILLOW1, 2) = loadimagechecked(home + "pillow1-2.png");
+    storyimg(PIC_HOME_PILLOW2, 1) = loadimagechecked(home + "pillow2.png");
+    storyimg(PIC_HOME_PILLOW2, 2) = loadimagechecked(home + "pillow2-2.png");
+    storyimg(PIC_HOME_CLOCK, 1) = loadimagechecked(home + "clock.png");
+    storyimg(PIC_HOME_CLOCK, 2) = loadimagechecked(home + "clock-2.png");
     SetAutoCenterHandle(0);
     sky1img = loadimagechecked(intro + "sky1.png");
     sky2img = loadimagechecked(intro + "sky2.png");

@@ -3,6 +3,15 @@
 #pragma once
 
 // Chapter 1: the intro, the switch to the home part, and the home part.
+// The objects of the home part's picture slots, storyimg(object, variant); variant 2 is the
+// picture under the pointer, and the carpet's pull runs through six objects of its own.
+constexpr int PIC_HOME_CARPET = 1;
+constexpr int PIC_HOME_CARPETPULL1 = 2;
+constexpr int PIC_HOME_CARPETPULL6 = 7;
+constexpr int PIC_HOME_PILLOW1 = 8;
+constexpr int PIC_HOME_PILLOW2 = 9;
+constexpr int PIC_HOME_CLOCK = 10;
+
 void preparescene1();
 void loadscene1();
 void storyscene1intro();

@@ -6,6 +6,7 @@
 
 #include "cards/leveltables.h"
 #include "platform/platform.h"
+#include "screens/chapters.h"
 #include "screens/maproll.h"
 #include "screens/story.h"
 #include "shell/fade.h"
@@ -25,8 +26,12 @@ namespace {
 struct Stand {
     int object, variant, w, h;
 };
-constexpr Stand stands[] = {{1, 2, 300, 90}, {8, 1, 120, 80}, {8, 2, 120, 80}, {9, 1, 120, 80},
-                            {9, 2, 120, 80}, {10, 1, 80, 120}, {10, 2, 80, 120}};
+constexpr Stand stands[] = {
+    {PIC_HOME_CARPET, 2, 300, 90},
+    {PIC_HOME_PILLOW1, 1, 120, 80}, {PIC_HOME_PILLOW1, 2, 120, 80},
+    {PIC_HOME_PILLOW2, 1, 120, 80}, {PIC_HOME_PILLOW2, 2, 120, 80},
+    {PIC_HOME_CLOCK, 1, 80, 120},   {PIC_HOME_CLOCK, 2, 80, 120},
+};
 
 TImage box(const TempFolder& dir, const std::string& name, int w, int h) {
     std::string path = writepng(dir.file(name + ".png"), makepixels(w, h, [](int, int) { return Rgba{200, 90, 40, 255}; }));
