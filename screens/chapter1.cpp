@@ -174,7 +174,7 @@ void homecharacter(int& p) {
     bool inside = mx > wideoffx + 274 && mx < wideoffx + 336 && my > 313 && my < 362;
     if (mhit1 != 1 || !inside || maprollopen != 0) return;
     p = 1;
-    showcaption(mx, my, 6, 100);
+    showcaption(mx, my, CAPTION_CH1_GRRR, 100);
     PlayS_story(framecount % 2 == 0 ? STORYSOUND_INTROSTORY_GROWL1 : STORYSOUND_INTROSTORY_GROWL2, mx);
 }
 
@@ -351,7 +351,7 @@ void storyhomescene() {
     SetRotation(0);
     homefoundroll(p);
     if (mhit1 == 1 && p == 0 && maprollopen == 0) {
-        showcaption(mx, my, 5, 100);
+        showcaption(mx, my, CAPTION_CH1_DUST, 100);
         playsound(SOUND_CLICK, mx);
     }
     drawcaption();

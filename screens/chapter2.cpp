@@ -51,7 +51,7 @@ void iron() {
     if (!reacting() || ch2plank1 <= 19 || ch2plank2 <= 19 || !storybox(x, y, 49.0f, 36.0f)) return;
     drawimagechecked(storyimg(PIC_IRON, 2), x, y);
     if (!clicked()) return;
-    showcaption(mx, my, 7, 200);
+    showcaption(mx, my, CAPTION_CH2_IRON, 200);
     PlayS_story(STORYSOUND_IRON, mx);
     ch2iron = IRON_CARRIED;
 }
@@ -90,7 +90,7 @@ void mower() {
         drawimagechecked(storyimg(PIC_MOWER, 2), x, y);
         if (clicked()) {
             ch2mower = 1;
-            showcaption(mx, my, 3, 200);
+            showcaption(mx, my, CAPTION_CH2_MOWER, 200);
             PlayS_story(STORYSOUND_MOWER2, mx);
         }
     }
@@ -116,7 +116,7 @@ float plankangle() {
 void throwiron(float crowx, float y) {
     ch2fall = 1;
     PlayS_story(STORYSOUND_PLANK, mx);
-    showcaption(mx, my, 6, 200);
+    showcaption(mx, my, CAPTION_CH2_BONK, 200);
     ch2iron = IRON_THROWN;
     for (int i = 0; i < 20; ++i) {
         float vy = fl(GetRandomInt(-50, 50)) * 0.3f;
@@ -140,7 +140,7 @@ float standingplank() {
         if (clicked() && ch2iron == IRON_CARRIED) {
             throwiron(crowx, y);
         } else if (clicked()) {
-            showcaption(mx, my, 8, 200);
+            showcaption(mx, my, CAPTION_CH2_WONTBUDGE, 200);
             playsound(SOUND_CLICK, mx);
         }
     }
@@ -160,7 +160,7 @@ void crow(float crowx) {
     if (reacting() && std::abs(mx - cx) < 50 && my > 245 && my < 325) {
         drawimagechecked(storyimg(PIC_CROW, 4), crowx, y);
         if (clicked()) {
-            showcaption(mx, my, 5, 200);
+            showcaption(mx, my, CAPTION_CH2_CROWHIGH, 200);
             PlayS_story(STORYSOUND_CROW, mx);
         }
     }
@@ -176,7 +176,7 @@ void murkling2() {
     if (!reacting() || ch2door <= 10 || !storybox(x, y, 18.0f, 18.0f)) return;
     drawimagechecked(storyimg(PIC_MURKLING2, 2), x, y + b);
     if (!clicked()) return;
-    showcaption(mx, my, 1, 150);
+    showcaption(mx, my, CAPTION_CH2_MURKLING, 150);
     PlayS_story(STORYSOUND_INTROSTORY_GROWL1, mx);
 }
 
@@ -251,7 +251,7 @@ void storyscene2() {
     murkling1();
     door();
     if (ch2iron == IRON_CARRIED) drawimagechecked(storyimg(PIC_IRON, 1), fl(mx + 40), fl(my + 50));
-    storyclicknothing(t, 2);
+    storyclicknothing(t, CAPTION_CH2_MUD);
     drawcaption();
     storymaproll(40);
 }

@@ -87,7 +87,7 @@ void murkling() {
     bool over = ready() && ch3tree == 0 && storybox(x, 480.0f, 158.0f, 70.0f);
     if (over) drawimagechecked(img(PIC_MURKLING, 2), x, 480.0f);
     if (!clicked(over)) return;
-    showcaption(mx, my, 1, 200);
+    showcaption(mx, my, CAPTION_CH3_SNORES, 200);
     PlayS_story(GetRandomInt(1, 2) == 1 ? STORYSOUND_INTROSTORY_GROWL1 : STORYSOUND_INTROSTORY_GROWL2, mx);
 }
 
@@ -105,7 +105,7 @@ float felltree(int x) {
     if (t == 151) playsound(SOUND_KILLEDMURKLING, centerx);
     if (ch3tree < 240) ch3tree += 1;
     if (ch3tree == 239) {
-        showcaption(centerx, centery, 10, 200);
+        showcaption(centerx, centery, CAPTION_CH3_TIMBER, 200);
         storysolved();
     }
     return angle;
@@ -129,7 +129,7 @@ void tree() {
         storyclickdone = 1;
         return;
     }
-    showcaption(mx, my, 12, 200);
+    showcaption(mx, my, CAPTION_CH3_TOOTHICK, 200);
     playsound(SOUND_CLICK, mx);
 }
 
@@ -140,7 +140,7 @@ void pliers() {
     bool over = ready() && storypixelprobe(img(PIC_PLIERS, 1), x, y, coll3img);
     if (over) drawimagechecked(img(PIC_PLIERS, 2), x, y);
     if (!clicked(over)) return;
-    showcaption(mx, my, 4, 200);
+    showcaption(mx, my, CAPTION_CH3_PLIERS, 200);
     playsound(SOUND_TURNUP, mx);
     ch3pliers = 1;
 }
@@ -152,7 +152,7 @@ void canister() {
     bool over = ready() && ch3plane > 39 && storypixel(img(PIC_CANISTER, 1), x, y);
     if (over) drawimagechecked(img(PIC_CANISTER, 2), x, y);
     if (!clicked(over)) return;
-    showcaption(mx, my, 5, 200);
+    showcaption(mx, my, CAPTION_CH3_FUEL, 200);
     PlayS_story(STORYSOUND_BOXOPEN, mx);
     ch3canister = 1;
 }
@@ -165,11 +165,11 @@ void saw() {
     if (over) drawimagechecked(img(PIC_SAW, 3), x, y);
     if (!clicked(over)) return;
     if (ch3canister != 1) {
-        showcaption(mx, my, 7, 200);
+        showcaption(mx, my, CAPTION_CH3_NEEDSFUEL, 200);
         PlayS_story(STORYSOUND_CHAINSAW1, mx);
         return;
     }
-    showcaption(mx, my, 9, 200);
+    showcaption(mx, my, CAPTION_CH3_SAWROARS, 200);
     PlayS_story(STORYSOUND_CHAINSAW2, mx);
     ch3saw = 1;
     ch3sawtimer = 1;
@@ -188,7 +188,7 @@ void plane() {
     if (over) drawimagechecked(img(PIC_PLANE, 2), x, y);
     if (!clicked(over)) return;
     if (ch3pliers != 1) {
-        showcaption(mx, my, 3, 200);
+        showcaption(mx, my, CAPTION_CH3_NAILEDDOWN, 200);
         playsound(SOUND_CLICK, mx);
         return;
     }
@@ -264,7 +264,7 @@ void storyscene3() {
     storytitlepanel(readyafter, centerx, 70);
     carriedtools();
     bool toolseen = ch3pliers != 0 || ch3canister != 0 || ch3saw != 0;
-    storyclicknothing(readyafter, toolseen ? 2 : 11);
+    storyclicknothing(readyafter, toolseen ? CAPTION_CH3_NOTHINGUSEFUL : CAPTION_CH3_LOOKAROUND);
     drawcaption();
     storymaproll(40);
 }

@@ -67,7 +67,7 @@ void answerclick() {
     if (mhit1 != 1) return;
     playsound(SOUND_CLICK, mx);
     if (storyclickdone == 0) {
-        showcaption(mx, my, 4, 200);
+        showcaption(mx, my, CAPTION_CH4_SPLASH, 200);
         return;
     }
     showcaption(mx, my, storyclickdone, 200);

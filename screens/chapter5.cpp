@@ -43,7 +43,7 @@ bool skeleton(bool ready) {
                 fl(my) < bodyy + 95.0f;
     if (over) drawimagechecked(storyimg(PIC_SKELETON, 2), x, bodyy);
     if (clicked(over)) {
-        showcaption(mx, my - 50, 2, 150);
+        showcaption(mx, my - 50, CAPTION_CH5_OOPS, 150);
         playsound(SOUND_TURNUP, mx);
         ch5skull = 1;
     }
@@ -82,11 +82,11 @@ void box2(bool ready) {
     if (over) drawimagechecked(storyimg(PIC_BOX2, 2), x, y);
     if (!clicked(over)) return;
     if (ch5box2pushes >= 4) {
-        showcaption(mx, my - 20, 5, 200);
+        showcaption(mx, my - 20, CAPTION_CH5_STUCK, 200);
         playsound(SOUND_CLICK, mx);
         return;
     }
-    showcaption(mx, my - 20, ch5box2pushes == 0 ? 8 : 3, 150);
+    showcaption(mx, my - 20, ch5box2pushes == 0 ? CAPTION_CH5_ITMOVES : CAPTION_CH5_HNNNG, 150);
     PlayS_story(STORYSOUND_BOXSLIDE, mx);
     ch5box2move = 1;
     ch5box2pushes += 1;
@@ -106,11 +106,11 @@ void box1(bool ready) {
     if (over) drawimagechecked(storyimg(PIC_BOX1, 2), x, y);
     if (!clicked(over)) return;
     if (ch5box2pushes < 4 || ch5box1pushes >= 2) {
-        showcaption(mx, my - 20, ch5box2pushes < 4 ? 7 : 6, 150);
+        showcaption(mx, my - 20, ch5box2pushes < 4 ? CAPTION_CH5_TOOHIGH : CAPTION_CH5_NOFURTHER, 150);
         playsound(SOUND_CLICK, mx);
         return;
     }
-    showcaption(mx, my - 20, 3, 150);
+    showcaption(mx, my - 20, CAPTION_CH5_HNNNG, 150);
     PlayS_story(STORYSOUND_BOXSLIDE2, mx);
     ch5box1move = 1;
     ch5box1pushes += 1;
@@ -151,7 +151,7 @@ void storyscene5() {
     box2slide();
     box1(ready);
     box1slide();
-    storyclicknothing(t, 4);
+    storyclicknothing(t, CAPTION_CH5_COBWEBS);
     drawcaption();
     storymaproll(40);
 }

@@ -86,7 +86,7 @@ void door(bool ready) {
     bool over = ready && storydoor == 0 && storybox(x, y, 155.0f, 133.0f);
     if (over) drawimagechecked(storyimg(PIC_DOOR, 3), x, y);
     if (clicked(over)) {
-        showcaption(mx, my - 50, 1, 200);
+        showcaption(mx, my - 50, CAPTION_CH6_LEVER, 200);
         PlayS_story(STORYSOUND_METALDOOR2, mx);
         storydoor = 1;
     }
@@ -105,12 +105,12 @@ void throwstone(float x, float y) {
     if (ch6window == 0) {
         ch6window = 1;
         PlayS_story(STORYSOUND_GLASS2, mx);
-        showcaption(mx, my, 9, 200);
+        showcaption(mx, my, CAPTION_CH6_CRACK, 200);
     } else {
         ch6window = 2;
         PlayS_story(STORYSOUND_GLASS, mx);
         breakwindow(x, y);
-        showcaption(mx, my, 10, 200);
+        showcaption(mx, my, CAPTION_CH6_CRASH, 200);
     }
     if (ch6stone1 == 1) ch6stone1 = 2;
     if (ch6stone2 == 1) ch6stone2 = 2;
@@ -125,7 +125,7 @@ void window(bool ready) {
         if (stonecarried()) {
             throwstone(x, y);
         } else {
-            showcaption(mx, my, ch6window == 0 ? 8 : 9, 200);
+            showcaption(mx, my, ch6window == 0 ? CAPTION_CH6_SHUTTIGHT : CAPTION_CH6_CRACK, 200);
             playsound(SOUND_CLICK, mx);
         }
     }
@@ -139,7 +139,7 @@ void stone(bool ready, int& state, int object, int sx, int sy) {
     bool over = ready && !stonecarried() && storybox(x, y, 30.0f, 30.0f);
     if (over) drawimagechecked(storyimg(object, 2), x, y);
     if (!clicked(over)) return;
-    showcaption(mx, my - 50, 6, 200);
+    showcaption(mx, my - 50, CAPTION_CH6_STONE, 200);
     PlayS_story(STORYSOUND_STONE, mx);
     state = 1;
 }
@@ -173,10 +173,10 @@ void storyscene6() {
     stone(ready, ch6stone2, PIC_STONE2, 1870, 720);
     carriedstone();
     if (ch6ladder > 199 && ch6window == 2 && storyend == 0) {
-        showcaption(centerx, centery, 11, 200);
+        showcaption(centerx, centery, CAPTION_CH6_LADDERDOWN, 200);
         storysolved();
     }
-    storyclicknothing(t, stonecarried() ? 7 : 2);
+    storyclicknothing(t, stonecarried() ? CAPTION_CH6_SAVESTONE : CAPTION_CH6_WEEDS);
     drawcaption();
     storytitlepanel(t, screenw - 270, 70);
     storymaproll(40);

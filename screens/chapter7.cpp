@@ -66,7 +66,7 @@ void takeclick() {
 
 void clicknothingfirst(bool ready) {
     if (!ready || mhit1 != 1 || captiontimer != 0 || storyend != 0) return;
-    showcaption(mx, my, 4, 100);
+    showcaption(mx, my, CAPTION_CH7_LOOKAROUND, 100);
     playsound(SOUND_CLICK, mx);
 }
 
@@ -130,7 +130,7 @@ void lock(bool ready) {
     if (over) drawimagechecked(storyimg(PIC_LOCK, 3), x, y);
     if (!clicked(over)) return;
     if (ch7key != 1) {
-        showcaption(mx, my, 1, 200);
+        showcaption(mx, my, CAPTION_CH7_LOCKED, 200);
         playsound(SOUND_CLICK, mx);
         return;
     }

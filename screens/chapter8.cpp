@@ -56,7 +56,7 @@ void cable() {
     bool over = ready() && ch8lid > 30 && storybox(x, y, 20.0f, 20.0f);
     if (over) drawimagechecked(storyimg(PIC_CABLE, 2), x, y);
     if (!clicked(over)) return;
-    showcaption(mx, my - 50, 7, 200);
+    showcaption(mx, my - 50, CAPTION_CH8_LONGCABLE, 200);
     playsound(SOUND_TURNUP, mx);
     ch8cable = 1;
 }
@@ -67,7 +67,7 @@ void lid() {
     bool over = ready() && ch8lid == 0 && storypixel(storyimg(PIC_BOX, 2), x, y);
     if (over) drawimagechecked(storyimg(PIC_BOX, 6), x, y);
     if (!clicked(over)) return;
-    showcaption(mx, my - 50, 2, 200);
+    showcaption(mx, my - 50, CAPTION_CH8_LIDOPEN, 200);
     PlayS_story(STORYSOUND_TRUNK, mx);
     ch8lid = 1;
 }
@@ -76,7 +76,7 @@ void lid() {
 void socket() {
     bool near = storybox(sx(1234), 697.0f, 300.0f, 100.0f);
     if (ch8cable == 1 && near && mhit1 == 1) {
-        showcaption(mx, my - 50, 3, 200);
+        showcaption(mx, my - 50, CAPTION_CH8_PLUGGEDIN, 200);
         playsound(SOUND_CLICK, mx);
         PlayS_story(STORYSOUND_ELECTRIC, mx);
         PlayS_story(STORYSOUND_PLUGIN, mx);
@@ -93,7 +93,7 @@ void generator() {
     if (clicked(over)) {
         ch8gen = 1;
         PlayS_story(STORYSOUND_GEN1, TruncateToInt(x));
-        showcaption(mx, my - 150, 4, 200);
+        showcaption(mx, my - 150, CAPTION_CH8_ITRUNS, 200);
     }
     if (ch8gen == 10) PlayS_storychannel(STORYSOUND_GEN2, TruncateToInt(x));
     for (int k = 1; k <= 7; ++k) {
@@ -116,7 +116,7 @@ void lights() {
     SetAlpha(1);
     if (ch8lights != 200) return;
     storysolved();
-    showcaption(centerx, centery, 5, 200);
+    showcaption(centerx, centery, CAPTION_CH8_LIGHT, 200);
 }
 
 }  // namespace
@@ -140,7 +140,7 @@ void storyscene8() {
     lights();
     storytitlepanel(readyafter, centerx, 70);
     if (ch8cable == 1) drawimagechecked(storyimg(PIC_CABLE, 3), fl(mx), fl(my + 70));
-    storyclicknothing(readyafter, ch8cable == 1 ? 6 : 1);
+    storyclicknothing(readyafter, ch8cable == 1 ? CAPTION_CH8_FINDSOCKET : CAPTION_CH8_TOODARK);
     drawcaption();
     storymaproll(40);
 }

@@ -87,7 +87,7 @@ void door(bool ready) {
     bool over = ready && ch9lever == 0 && storypixel(storyimg(PIC_DOOR, 1), doorx(), doory());
     if (over) drawimagechecked(storyimg(PIC_DOOR, 11), doorx(), doory());
     if (!clicked(over)) return;
-    showcaption(mx, my - 50, 2, 200);
+    showcaption(mx, my - 50, CAPTION_CH9_SHUTTIGHT, 200);
     playsound(SOUND_CLICK, mx);
 }
 
@@ -102,7 +102,7 @@ void lever(bool ready) {
                 fl(my) < y + 20.0f;
     if (over) drawimagechecked(storyimg(PIC_LEVER, 2), x, y - 4.0f);
     if (!clicked(over)) return;
-    showcaption(mx, my - 50, 3, 200);
+    showcaption(mx, my - 50, CAPTION_CH9_CLUNK, 200);
     PlayS_story(STORYSOUND_LEVER, mx);
     ch9lever = 1;
 }
@@ -148,12 +148,12 @@ void storyscene9() {
     drawimagechecked(storyimg(PIC_JETTY, 1), fl(2732 + storyscroll), 768.0f);
     if (ready) drawimagechecked(doorframe(), doorx(), doory());
     if (storyat(t + 100)) PlayS_story(STORYSOUND_BOAT1, centerx);
-    storyclicknothing(t, 1);
+    storyclicknothing(t, CAPTION_CH9_WATER);
     storytitlepanel(t, centerx, 70);
     drawcaption();
     if (ch9lights == 200) {
         storysolved();
-        showcaption(centerx, centery, 4, 200);
+        showcaption(centerx, centery, CAPTION_CH9_ALLABOARD, 200);
     }
     storymaproll(40);
 }

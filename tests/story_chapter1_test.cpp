@@ -162,9 +162,9 @@ TEST_F(ChapterOne, EachHidingPlaceShowsTheRollInItsOwnPose) {
 TEST_F(ChapterOne, RoomAnswersTheCharacterAndClicksOnNothing) {
     tohome();
     clickat(wideoffx + 300, 340);
-    EXPECT_EQ(captionnum, 6);
+    EXPECT_EQ(captionnum, CAPTION_CH1_GRRR);
     clickat(centerx + 400, 150);
-    EXPECT_EQ(captionnum, 5);
+    EXPECT_EQ(captionnum, CAPTION_CH1_DUST);
     EXPECT_EQ(homeclock + homepillow1 + homepillow2 + homecarpet, 0);
 }
 
