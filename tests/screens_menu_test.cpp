@@ -59,7 +59,7 @@ TEST_P(MenuPlay, TheButtonLeadsByTheProfilesState) {
 
 INSTANTIATE_TEST_SUITE_P(Menu, MenuPlay,
                          ::testing::Values(PlayCase{"NoProfileEntersAName", -1, 0, POPUP_NAMEENTRY, -1},
-                                           PlayCase{"NeverPlayedStartsLevelOne", 1, 0, 0, 18},
+                                           PlayCase{"NeverPlayedStartsLevelOne", 1, 0, 0, SCREEN_STORY},
                                            PlayCase{"PlayedAsksToResume", 1, 5, POPUP_RESUME, -1}));
 
 TEST(Menu, TheFirstProfileNeverTakesANamedOne) {

@@ -279,10 +279,11 @@ TEST_P(EndRequest, SavesAndEndsOrAsksFirst) {
 }
 
 INSTANTIATE_TEST_SUITE_P(CloseRequest, EndRequest,
-                         ::testing::Values(EndCase{"closebutton", 0, 13, true}, EndCase{"sigterm", SIGTERM, 13, true},
-                                           EndCase{"sigint", SIGINT, 13, true},
-                                           EndCase{"sigtermonthesplash", SIGTERM, -2, false},
-                                           EndCase{"sigintonthemenu", SIGINT, 0, false}),
+                         ::testing::Values(EndCase{"closebutton", 0, SCREEN_MAP, true},
+                                           EndCase{"sigterm", SIGTERM, SCREEN_MAP, true},
+                                           EndCase{"sigint", SIGINT, SCREEN_MAP, true},
+                                           EndCase{"sigtermonthesplash", SIGTERM, SCREEN_SPLASH, false},
+                                           EndCase{"sigintonthemenu", SIGINT, SCREEN_MENU, false}),
                          [](const ::testing::TestParamInfo<EndCase>& info) { return info.param.name; });
 
 TEST(CloseRequest, OnTheSplashPagesItSavesAndQuits) {

@@ -155,7 +155,8 @@ TEST_F(Players, ARunningLevelIsMarkedOnlyForThePlayingProfile) {
         bool marked;
     };
     const Case cases[] = {
-        {12, 2, 3, 3, true}, {13, 2, 3, 3, false}, {12, 1, 3, 3, false}, {12, 3, 3, 3, false}, {12, 2, 5, 3, false},
+        {SCREEN_GAME, 2, 3, 3, true},  {SCREEN_MAP, 2, 3, 3, false},  {SCREEN_GAME, 1, 3, 3, false},
+        {SCREEN_GAME, 3, 3, 3, false}, {SCREEN_GAME, 2, 5, 3, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.screen << " " << c.gamestate << " " << c.current);

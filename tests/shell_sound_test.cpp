@@ -192,8 +192,13 @@ TEST_F(SoundTest, MusicDipsWithTheFadeExceptAcrossTheSharedMenuTune) {
         bool faded;
     };
     const Case cases[] = {
-        {0, 13, 0, false}, {13, 0, 0, false}, {0, 12, 13, false}, {13, 12, 0, false},
-        {13, 18, 0, true}, {12, 13, 0, true},  {21, 13, 13, true},
+        {SCREEN_MENU, SCREEN_MAP, SCREEN_MENU, false},
+        {SCREEN_MAP, SCREEN_MENU, SCREEN_MENU, false},
+        {SCREEN_MENU, SCREEN_GAME, SCREEN_MAP, false},
+        {SCREEN_MAP, SCREEN_GAME, SCREEN_MENU, false},
+        {SCREEN_MAP, SCREEN_STORY, SCREEN_MENU, true},
+        {SCREEN_GAME, SCREEN_MAP, SCREEN_MENU, true},
+        {SCREEN_SHOP, SCREEN_MAP, SCREEN_MAP, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.screen << " " << c.fadetarget << " " << c.prevscreen);

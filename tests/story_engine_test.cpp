@@ -194,7 +194,8 @@ TEST_F(StoryEngine, EveryExitLeadsWhereItShould) {
         int target;
     };
     const Case cases[] = {
-        {2, END, 12}, {10, END, 0}, {10, SKIP, 0}, {2, TOMAP, 13}, {10, TOMAP, 13}, {1, TOMAP, 13},
+        {2, END, SCREEN_GAME},  {10, END, SCREEN_MENU}, {10, SKIP, SCREEN_MENU},
+        {2, TOMAP, SCREEN_MAP}, {10, TOMAP, SCREEN_MAP}, {1, TOMAP, SCREEN_MAP},
     };
     for (const Case& c : cases) {
         enterchapter(game, c.chapter);
