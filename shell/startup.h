@@ -6,7 +6,8 @@
 
 #include "platform/platform.h"
 
-// Screens: the values of screen and the targets of goscreen.
+// Screens: the values of screen and the targets of goscreen. The start-up screens lie below
+// SCREEN_MENU and the screens of play above it; a few checks compare by that order.
 constexpr int SCREEN_NONE = -3;  // none yet
 constexpr int SCREEN_SPLASH = -2;
 constexpr int SCREEN_LOAD = -1;
