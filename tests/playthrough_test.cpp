@@ -260,7 +260,7 @@ TEST(Playthrough, NoPlaceholderIsLeftInTheGame) {
 TEST(Playthrough, SoundsScreensAndPopupsGoByName) {
     static const std::regex bare(
         R"(\b(playsound|playsoundvol|PlayS_story|PlayS_storychannel|goscreen|openpopup)\(\s*-?\d)"
-        R"(|\b(screen|prevscreen|fadetarget)\s*[!=]=\s*-?\d|\bpopupid\s*[!=]=\s*[1-9])");
+        R"(|\b(screen|prevscreen|fadetarget)\s*([!=<>]=|<|>)\s*-?\d|\bpopupid\s*[!=]=\s*[1-9])");
     std::vector<std::string> found = sourcelines({"shell", "cards", "screens", "tests"}, [](const std::string& line) {
         return std::regex_search(line, bare);
     });
