@@ -76,9 +76,9 @@ std::string startgame() {
     multiplier[1] = 1;
     readmouse = 1;
     selectedlevel = benchlevel;
-    goscreen(12, 0);
-    for (int i = 0; i < 400 && !(screen == 12 && gamestate == 2 && gameframe > 200); ++i) runframe();
-    if (screen != 12 || gamestate != 2) throw std::runtime_error("the bench level did not deal");
+    goscreen(SCREEN_GAME, 0);
+    for (int i = 0; i < 400 && !(screen == SCREEN_GAME && gamestate == 2 && gameframe > 200); ++i) runframe();
+    if (screen != SCREEN_GAME || gamestate != 2) throw std::runtime_error("the bench level did not deal");
     return folder;
 }
 

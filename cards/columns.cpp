@@ -105,7 +105,7 @@ void flytostable(int p, int slot, int) {
     takecount += 1;
     columncount(p, cardcolumn(p, slot)) -= 1;
     addpoints(5, centrex(p, slot), centrey(p, slot), 2);
-    playsound(29, centrex(p, slot));
+    playsound(SOUND_CARD_COLUMN, centrex(p, slot));
 }
 
 void takeplant(int p, int slot, int) {
@@ -118,7 +118,7 @@ void takeplant(int p, int slot, int) {
     plantearn[plant] = 1;
     takecount += 1;
     columncount(p, cardcolumn(p, slot)) -= 1;
-    playsound(29, x);
+    playsound(SOUND_CARD_COLUMN, x);
     for (int i = 0; i < 30; ++i) {
         int px = carddrawx(p, slot) + wideoffx2 + GetRandomInt(0, cardw);
         int py = carddrawy(p, slot) + GetRandomInt(0, cardh);
@@ -133,8 +133,8 @@ void takecash(int p, int slot, int action) {
     if (kind == 2) addpoints(50, x, y, 4);
     takecount += 1;
     columncount(p, cardcolumn(p, slot)) -= 1;
-    playsound(29, x);
-    if (kind == 1 || kind == 2) playsound(15, x);
+    playsound(SOUND_CARD_COLUMN, x);
+    if (kind == 1 || kind == 2) playsound(SOUND_CASH, x);
     cardkind(p, slot) = KIND_NONE;
     cardparam(p, slot) = 0;
     if (kind == 3) {
@@ -168,10 +168,10 @@ void takereveal(int p, int slot, int action) {
     cardkind(p, slot) = KIND_NONE;
     columncount(p, cardcolumn(p, slot)) -= 1;
     revealgroup(p, group);
-    playsound(29, x);
+    playsound(SOUND_CARD_COLUMN, x);
     addeffect(static_cast<float>(x), static_cast<float>(y), revealbursts[group].extra, 0, 0);
-    playsound(5, x);
-    if (group == 2) playsound(9, x);
+    playsound(SOUND_TURNUP, x);
+    if (group == 2) playsound(SOUND_NINJA2, x);
 }
 
 struct TakeRule {
@@ -314,7 +314,7 @@ void landflight() {
     }
     if (slot > 0 && cardkind(p, slot) == KIND_FISHSLAP) {
         stablecode[p] = CODE_FISHSLAP;  // the rank beneath stays
-        playsound(40, centerx);
+        playsound(SOUND_FISHSLAP, centerx);
         burstcardstars(stablex + 48, stabley + 71);
     }
     if (slot > 0) cardkind(p, slot) = KIND_NONE;
@@ -335,7 +335,7 @@ void playframe() {
     }
     if (remaining <= targetof(curlevel) && gameframe > 200 && suddenstriketimer == 0 && finishtimer == 0) {
         finishtimer = 1;
-        playsound(60, centerx);
+        playsound(SOUND_FINISH, centerx);
     }
     resetdrawstate();
 }
@@ -372,7 +372,7 @@ void checkcolumns() {
             columncount(p, c) = -1;
             int x = columnx(p, c) + 48 + wideoffx2, y = columny(p, c) + 71;
             addsign(SIGN_CLEARED, x, y);
-            playsound(46, x);
+            playsound(SOUND_CLEAREDCOLUMN, x);
             addpoints(25, x, y, 5);
         }
         if (columncount(p, c) == -1) columntop(p, c) = -11;

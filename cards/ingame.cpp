@@ -132,13 +132,13 @@ void instgame() {
     deletestorystuff_dynamic();
     deletetitlebg();
     CollectGarbage();
-    if (prevscreen != 12) loadgamestuff_dynamic();
+    if (prevscreen != SCREEN_GAME) loadgamestuff_dynamic();
     openmaproll(0, 0);
     maprollopen = 0;
     resetrunstate();
     curlevel = selectedlevel;
     prevstars = levelstars(p, std::clamp(curlevel, 0, 300));
-    loadgamebg_dynamic(12);
+    loadgamebg_dynamic(SCREEN_GAME);
     cleareffects();
     bool resumed = resumeflag[p] > 0;
     if (resumed) {
@@ -166,7 +166,7 @@ void instgame() {
     tooltipitem = tooltiptimer = 0;
     tutorialarrow = tutorialpage = tutorialon = 0;
     if (tutorialwanted(selectedlevel, totalscore[p], levelattempts[p], resumed)) tutorialon = 1;
-    screen = 12;
+    screen = SCREEN_GAME;
     fadein();
 }
 
@@ -260,7 +260,7 @@ void dealcards() {
     for (int slot = 1; slot <= SLOTS; ++slot) {
         if (cardkind(p, slot) <= 0 || dealtimer(p, slot) <= 0) continue;
         dealtimer(p, slot) += 1;
-        if (dealtimer(p, slot) == 2) playsound(31, carddrawx(p, slot));
+        if (dealtimer(p, slot) == 2) playsound(SOUND_CARD_TAKEOUT, carddrawx(p, slot));
         if (dealtimer(p, slot) < 90) {
             carddrawx(p, slot) = easetoward(carddrawx(p, slot), cardx(p, slot));
             carddrawy(p, slot) = easetoward(carddrawy(p, slot), cardy(p, slot));

@@ -41,14 +41,14 @@ struct ItemArrival {
 };
 const ItemArrival arrivals[11] = {
     {0, nullptr, 0},
-    {124, nullptr, 40},            // fish slap
-    {125, &killertimer, 20},       // murkling killer
+    {124, nullptr, SOUND_FISHSLAP},            // fish slap
+    {125, &killertimer, SOUND_SHOTGUN1},       // murkling killer
     {127, &turnalluptimer, 0},     // turn all up
-    {126, &blastertimer, 17},      // murkling blaster
+    {126, &blastertimer, SOUND_BOWLING1},      // murkling blaster
     {128, nullptr, 0},             // max bonus: acts at once
     {133, &newstabletimer, 0},     // new stable
-    {130, &jokertimer, 14},        // joker
-    {131, &randomextratimer, 39},  // random extra
+    {130, &jokertimer, SOUND_JOKER},        // joker
+    {131, &randomextratimer, SOUND_RANDOMEXTRA1},  // random extra
     {132, &doublesunstimer, 0},    // double suns
     {129, &suddenstriketimer, 0},  // sudden strike
 };
@@ -128,7 +128,7 @@ void itemslotframe(int p, int j, int y) {
     if (hover && mhit1 == 1 && extrasidle()) {
         itemfly[j] = 1;
         startflight(slotx[j], y, slotx[j] + 48, y + 71);
-        playsound(33, slotx[j]);
+        playsound(SOUND_EXTRACARDSELECTION, slotx[j]);
     }
     drawimagechecked(itempicture(id), f(slotx[j]), f(y));
     if (hover) drawimagechecked(cardglowimg, f(slotx[j] - 3), f(y - 3));
@@ -177,7 +177,7 @@ void plantframe(int p, int k, bool usable) {
         SetBlend(BLEND_ALPHA);
         SetAlpha(a);
         if (mhit1 == 1 && extrasidle()) {
-            playsound(5, mx);
+            playsound(SOUND_TURNUP, mx);
             plantfly[k] = 1;
             // The card-sized picture starts where the small plant stands.
             startflight(plantx(k) - cardw / 2, planty(k) - cardh / 2, plantx(k), planty(k));
@@ -189,8 +189,8 @@ void earnframe(int p, int k) {
     if (plantearn[k] <= 0) return;
     int px = plantx(k), py = planty(k);
     if (plantearn[k] == 1) {
-        playsound(47, px);
-        playsound(55, px);
+        playsound(SOUND_GLITTER, px);
+        playsound(SOUND_EARNPLANT, px);
     }
     plantearn[k] += 1;
     int sx = GetRandomInt(-30, 30);
@@ -337,8 +337,8 @@ void runkiller() {
     }
     if (target == 0 || mhit1 != 1) return;
     mhit1 = 0;
-    playsound(21, cardcx(p, target));
-    playsound(16, cardcx(p, target));
+    playsound(SOUND_SHOTGUN2, cardcx(p, target));
+    playsound(SOUND_KILLEDMURKLING, cardcx(p, target));
     knockout(p, target, true);
     killertimer = 0;
     drawstock();
@@ -363,7 +363,7 @@ void runblaster() {
     }
     if (!shot) return;
     mhit1 = 0;
-    playsound(19, lastx);
+    playsound(SOUND_BOWLING3, lastx);
     blastertimer = 0;
     drawstock();
 }
@@ -372,7 +372,7 @@ void runsuddenstrike() {
     int p = prow();
     int t = ++suddenstriketimer;
     if (t == 2) {
-        playsound(45, centerx);
+        playsound(SOUND_SUDDENSTRIKE, centerx);
         stopmusic();
     }
     for (int slot = 1; slot <= SLOTS; ++slot) {
@@ -391,7 +391,7 @@ void runnewstable() {
     int t = ++newstabletimer;
     if (t < 50) {
         stablerowy = TruncateToInt(stablerowy - (stablerowy - (screenh + 20)) * 0.05f);
-        if (t == 2) playsound(5, centerx);
+        if (t == 2) playsound(SOUND_TURNUP, centerx);
     }
     if (t == 50) {
         for (int code = 1; code <= 52; ++code)
@@ -401,12 +401,12 @@ void runnewstable() {
     }
     if (t > 50) {
         stablerowy = TruncateToInt(stablerowy - (stablerowy - 580) * 0.2f);
-        if (t == 52) playsound(6, centerx);
+        if (t == 52) playsound(SOUND_TURNDOWN, centerx);
     }
     int sy = GetRandomInt(1, 120);
     int sx = GetRandomInt(1, 260);
     addeffect(f(centerx - 130 + sx), f(stablerowy + sy), 996, 0, 0);
-    if (framecount % 8 == 0 && t < 60) playsound(47, centerx);
+    if (framecount % 8 == 0 && t < 60) playsound(SOUND_GLITTER, centerx);
     if (t == 90) {
         newstabletimer = 0;
         drawstock();
@@ -416,7 +416,7 @@ void runnewstable() {
 void runturnallup() {
     int p = prow();
     if (turnalluptimer != 1) return;
-    playsound(48, stablex + 48);
+    playsound(SOUND_TURNALLUP, stablex + 48);
     revealcards(p, 0, true);
     for (int slot = 1; slot <= SLOTS; ++slot) {
         if (cardkind(p, slot) != KIND_REVEAL) continue;

@@ -70,12 +70,12 @@ void inititemlevels() {
 void golevel(int level) {
     // Past the last level file only the last chapter is left to see.
     if (level > LASTLEVEL) {
-        goscreen(18, LASTCHAPTER);
+        goscreen(SCREEN_STORY, LASTCHAPTER);
         return;
     }
     int chapter = chapteroflevel(level);
     if (levelattempts[prow()] == 0 && chapter > 0)
-        goscreen(18, chapter);
+        goscreen(SCREEN_STORY, chapter);
     else
-        goscreen(12, 0);
+        goscreen(SCREEN_GAME, 0);
 }

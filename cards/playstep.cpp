@@ -81,7 +81,7 @@ void nomovespanel() {
     nomovesidle = stuck ? nomovesidle + 1 : 0;
     if (nomovesidle <= nomovesdelay || (plantready == 0 && itemready == 0)) return;
     nomovesframe += 1;
-    if (nomovesframe == 1) playsound(5, centerx);
+    if (nomovesframe == 1) playsound(SOUND_TURNUP, centerx);
     SetAlpha(std::min(1.0f, 0.05f * nomovesframe));
     uilayer = 2;
     coverboard(0, 0, screenw, screenh);
@@ -175,7 +175,7 @@ void drawfinishbutton() {
     bool over = x - 105 < mx && mx < x + 105 && screenh - 230 < my && my < screenh - 170;
     finishhover = over && paused != 1 ? finishhover + 1 : 0;
     if (button(fx, fy, 3, 1, gameline(6, 3)) == 3 && paused != 1) {
-        playsound(5, mx);
+        playsound(SOUND_TURNUP, mx);
         gamestate = 3;
         burstcolour(x, y, 5);
     }

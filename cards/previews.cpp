@@ -102,7 +102,7 @@ void preparecards_for_preview(int level) {
 
 void drawlevelpreview(int x, int y, int level) {
     if (level < 1 || level > PREVIEWLEVELS) return;
-    float s = screen == 13 || screen == 12 ? previewscale : 0.0f;
+    float s = screen == SCREEN_MAP || screen == SCREEN_GAME ? previewscale : 0.0f;
     SetScale(s, s);
     for (int slot = 1; slot <= SLOTS; ++slot) {
         if (previewkind(level, slot) <= 0) continue;

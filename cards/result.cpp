@@ -30,7 +30,7 @@ namespace {
 constexpr int starstart[4] = {0, 40, 80, 120};
 constexpr int stardx[4] = {0, -80, 0, 80};
 constexpr int starflyx[4] = {0, -100, 0, 100};  // where each star comes from, beside its place
-constexpr int winstarsound[4] = {0, 52, 53, 54};
+constexpr int winstarsound[4] = {0, SOUND_WINSTAR1, SOUND_WINSTAR2, SOUND_WINSTAR3};
 constexpr int held = 450;
 constexpr int buttonsat = 460;
 
@@ -80,7 +80,7 @@ void drawbigstar(int i, float a) {
     int x = centerx + stardx[i], y = centery - 80;
     if (rt == starstart[i] + 20) {
         burstcolour(x, y, lost() ? 1 : 5);
-        playsound(lost() ? 24 : winstarsound[i], x);
+        playsound(lost() ? SOUND_BLOODSPLAT : winstarsound[i], x);
     }
     float p = std::min(1.0f, (rt - starstart[i]) * 0.05f);
     if (p <= 0) return;
@@ -122,7 +122,7 @@ void storeresult() {
 
 void resultsign(float a) {
     int rt = resulttimer;
-    if (rt == 170) playsound(cleared() ? 56 : (lost() ? 27 : 5), centerx);
+    if (rt == 170) playsound(cleared() ? SOUND_WINSTRIKE : (lost() ? SOUND_LOSE : SOUND_TURNUP), centerx);
     if (rt <= 170) return;
     SetAlpha(std::min(1.0f, (rt - 170) * 0.05f) * a);
     const TImage& sign = lost() ? failsignimg : (cleared() ? strikesignimg : solvedsignimg);
@@ -137,7 +137,7 @@ void firework() {
     int x = rt % 8 == 0 ? centerx + dx : centerx - dx;
     burstcolour(x, yy, GetRandomInt(1, 6));
     addpoints(cleared() ? 25 : 10, x, yy, 7);
-    playsound(44, x);
+    playsound(SOUND_WINPOINTS, x);
 }
 
 void drawscore(float a) {
@@ -185,7 +185,7 @@ void announce(int k) {
                                   &turnallupimg, &blasterimg,     &maxbonusimg,   &newstableimg,
                                   &jokerimg,     &randomextraimg, &doublesunsimg, &suddenstrikeimg};
     float cx = f(centerx), cy = f(centery);
-    if (itemearnanim == 0) playsound(43, centerx);
+    if (itemearnanim == 0) playsound(SOUND_NEWITEM, centerx);
     itemearnanim += 1;
     SetAlpha(std::min(1.0f, itemearnanim * 0.05f));
     SetScale(0.7607f, 0.75f);
@@ -217,7 +217,7 @@ void leavetomap() {
         losereset();
     else
         winreset();
-    goscreen(13, 0);
+    goscreen(SCREEN_MAP, 0);
 }
 
 // The buttons that leave the level.

@@ -54,14 +54,14 @@ void addpoints(int points, int x, int y, int colour) {
     float vx = GetRandomInt(-150, 150) * 0.05f;
     addeffect(static_cast<float>(x), static_cast<float>(y), 900 + value, vx, vy);
     if (value >= 10) pointsring(value, x, y, colour);
-    if (coinmode == -1) playsoundvol(value < 10 ? 2 : 7, x, 0.7f);
+    if (coinmode == -1) playsoundvol(value < 10 ? SOUND_CASH2_1 : SOUND_CASH2_2, x, 0.7f);
 }
 
 void recordcombo(int n) {
     int p = prow();
     if (n > bestcombo[p]) {
         bestcombo[p] = n;
-        if (n >= 12) playsound(51, centerx + 300);
+        if (n >= 12) playsound(SOUND_MAXBONUS, centerx + 300);
         bestcomboanim = 1;
     } else {
         showncombo = n;
@@ -77,7 +77,7 @@ void drawstrikesign() {
     }
     striketimer += 1;
     if (striketimer == 2) {
-        playsound(49, centerx);
+        playsound(SOUND_LONGDRIVE, centerx);
         addpoints(25, stocktopx + 48, stablerowy, 2);
     }
     float s = SinDeg(static_cast<float>((striketimer * 180) / 100));

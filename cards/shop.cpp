@@ -26,8 +26,8 @@ namespace {
 
 constexpr int buybutton = 9;
 constexpr int backbutton = 12;
-constexpr int cashsound = 15;
-constexpr int salesound = 13;
+constexpr int cashsound = SOUND_CASH;
+constexpr int salesound = SOUND_CLICK;
 constexpr int plantentry = 1;
 
 // x from the screen's centre; y the item's centre row. An item's entry is its id + 1.
@@ -259,7 +259,7 @@ void instshop() {
     shoptipfade = 0;
     shophint[prow()] = 100;
     playmusicfile("/music/shop.ogg", 1);
-    screen = 21;
+    screen = SCREEN_SHOP;
     fadein();
 }
 
@@ -287,7 +287,7 @@ void showshop() {
     drawtitleandscore();
     if (button(f(centerx), f(screenh - 45), backbutton, 1, menuline(21, 2)) == BUTTON_CLICKED) {
         saveplayer(curplayer);
-        goscreen(13, 0);
+        goscreen(SCREEN_MAP, 0);
     }
     uilayer = popupid > 0 ? 2 : 1;
     drawpopup();

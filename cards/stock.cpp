@@ -130,7 +130,7 @@ void flipin() {
         drawstablecard(stablecode[p], TruncateToInt(x + (1 - s) * 48), stabley);
         if (t == 19 && stablecode[p] == CODE_FISHSLAP) {
             burstcardstars(stablex + 48, stabley + 71);
-            playsound(40, stablex + 48);
+            playsound(SOUND_FISHSLAP, stablex + 48);
         }
     }
 }
@@ -176,7 +176,7 @@ void drawstock() {
         striketimer = 1;
         recordcombo(takecount);
     }
-    playsound(28, centerx);
+    playsound(SOUND_CARD_STABLE, centerx);
     if (stockcount[p] >= 0 && stockcount[p] <= 4) stockshake = drawshake[stockcount[p]];
     takecount = 0;
     nexttutorialpage();

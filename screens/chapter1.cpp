@@ -61,8 +61,8 @@ void introcharacter(int f, int d, int g, int& x, int& y) {
     }
     if (f < d + 250 && GetRandomInt(1, 10) == 2) {
         ch1shake = GetRandomInt(20, 40);
-        PlayS_story(19, centerx);
-        PlayS_story(20, centerx);
+        PlayS_story(STORYSOUND_RUMBLE1, centerx);
+        PlayS_story(STORYSOUND_RUMBLE2, centerx);
     }
     if (ch1shake > 0) ch1shake -= 1;
     int k = TruncateToInt(0.3f * fl(ch1shake));
@@ -72,14 +72,18 @@ void introcharacter(int f, int d, int g, int& x, int& y) {
     if (f < g + 20) drawfaded(chimg[1], fl(x), fl(y), 1.0f - u);
     if (f < g) return;
     drawfaded(chimg[changedframes[(f / 15) % 5]], fl(x), fl(y - 90), u);
-    if (f % 75 == 25 && storyat(f)) PlayS_story(5, centerx);
+    if (f % 75 == 25 && storyat(f)) PlayS_story(STORYSOUND_INTROSTORY_BREATH, centerx);
 }
 
 void introsounds(int d, int g) {
     struct Cue {
         int frame, sound;
     };
-    const Cue cues[] = {{d, 1}, {d + 50, 2}, {d + 150, 3}, {d + 250, 4}, {g, 6}};
+    const Cue cues[] = {{d, STORYSOUND_INTROSTORY_MMH},
+                        {d + 50, STORYSOUND_INTROSTORY_EAT},
+                        {d + 150, STORYSOUND_INTROSTORY_GROWL1},
+                        {d + 250, STORYSOUND_INTROSTORY_GROWL2},
+                        {g, STORYSOUND_INTROSTORY_DRAMA}};
     if (storyat(g)) stopmusic();
     for (const Cue& c : cues)
         if (storyat(c.frame)) PlayS_story(c.sound, centerx);
@@ -121,7 +125,7 @@ void intronews(int f, int d) {
     if (f <= d + 500) return;
     if (ch1spin > 0) {
         ch1spin -= 10;
-        if (ch1spin > 50 && f % 5 == 0) playsound(6, centerx);
+        if (ch1spin > 50 && f % 5 == 0) playsound(SOUND_TURNDOWN, centerx);
     }
     float scale = 1.0f - 0.002f * fl(ch1spin);
     SetRotation(3.0f * fl(ch1spin));
@@ -153,10 +157,10 @@ void revealroll(int place) {
 void homerumble() {
     if (GetRandomInt(1, 60) != 2) return;
     int r = GetRandomInt(1, 10);
-    if (r <= 3) PlayS_story(19, 0);
-    if (r >= 4 && r <= 6) PlayS_story(20, GetRandomInt(screenw, 1));
-    if (r >= 7 && r <= 9) PlayS_story(21, GetRandomInt(screenw, 1));
-    if (r == 10) PlayS_story(22, 900);
+    if (r <= 3) PlayS_story(STORYSOUND_RUMBLE1, 0);
+    if (r >= 4 && r <= 6) PlayS_story(STORYSOUND_RUMBLE2, GetRandomInt(screenw, 1));
+    if (r >= 7 && r <= 9) PlayS_story(STORYSOUND_RUMBLE3, GetRandomInt(screenw, 1));
+    if (r == 10) PlayS_story(STORYSOUND_RUMBLE4, 900);
 }
 
 void hometitle(int h) {
@@ -170,8 +174,8 @@ void homecharacter(int& p) {
     bool inside = mx > wideoffx + 274 && mx < wideoffx + 336 && my > 313 && my < 362;
     if (mhit1 != 1 || !inside || maprollopen != 0) return;
     p = 1;
-    showcaption(mx, my, 6, 100);
-    PlayS_story(framecount % 2 == 0 ? 3 : 4, mx);
+    showcaption(mx, my, CAPTION_CH1_GRRR, 100);
+    PlayS_story(framecount % 2 == 0 ? STORYSOUND_INTROSTORY_GROWL1 : STORYSOUND_INTROSTORY_GROWL2, mx);
 }
 
 // A resting hiding place: its hover picture under the pointer, and a click opens it.
@@ -184,60 +188,60 @@ bool homehover(const TImage& hover, float x, float y, int& p) {
 
 void homecarpetstep(int& p) {
     float x = fl(centerx - 66);
-    if (homecarpet == 0 && homehover(storyimg(1, 2), x, 587.0f, p)) {
+    if (homecarpet == 0 && homehover(storyimg(PIC_HOME_CARPET, 2), x, 587.0f, p)) {
         homecarpet = 1;
-        PlayS_story(26, mx);
+        PlayS_story(STORYSOUND_CARPET, mx);
     }
     if (homecarpet <= 0) return;
     homecarpet += 1;
-    drawimagechecked(storyimg(std::min(homecarpet / 3 + 2, 7), 1), x, 557.0f);
+    drawimagechecked(storyimg(std::min(homecarpet / 3 + PIC_HOME_CARPETPULL1, PIC_HOME_CARPETPULL6), 1), x, 557.0f);
     revealroll(1);
 }
 
 void homeclockstep(int& p) {
     float x = fl(centerx - 13);
     if (homeclock == 0) {
-        drawimagechecked(storyimg(10, 1), x, 273.0f);
-        if (homehover(storyimg(10, 2), x, 273.0f, p)) {
+        drawimagechecked(storyimg(PIC_HOME_CLOCK, 1), x, 273.0f);
+        if (homehover(storyimg(PIC_HOME_CLOCK, 2), x, 273.0f, p)) {
             homeclock = 1;
             homeclockx = 0;
-            PlayS_story(25, mx);
+            PlayS_story(STORYSOUND_CLOCK, mx);
         }
     }
     if (homeclock <= 0) return;
     homeclock += 1;
     homeclockx = TruncateToInt(fl(homeclockx) - fl(homeclockx + 70) * 0.1f);
-    drawimagechecked(storyimg(10, 1), x + fl(homeclockx), 273.0f);
+    drawimagechecked(storyimg(PIC_HOME_CLOCK, 1), x + fl(homeclockx), 273.0f);
     revealroll(4);
 }
 
 void homepillow1step(int& p) {
     float x = fl(centerx - 20);
     if (homepillow1 == 0) {
-        drawimagechecked(storyimg(8, 1), x, 444.0f);
-        if (homehover(storyimg(8, 2), x, 444.0f, p)) {
+        drawimagechecked(storyimg(PIC_HOME_PILLOW1, 1), x, 444.0f);
+        if (homehover(storyimg(PIC_HOME_PILLOW1, 2), x, 444.0f, p)) {
             homepillow1 = 1;
             homepillow1x = 0;
-            PlayS_story(23, mx);
+            PlayS_story(STORYSOUND_PILLOW1, mx);
         }
     }
     if (homepillow1 <= 0) return;
     homepillow1 += 1;
     homepillow1x = TruncateToInt(fl(homepillow1x) - fl(homepillow1x - 80) * 0.1f);
-    drawimagechecked(storyimg(8, 1), x + fl(homepillow1x), 444.0f);
+    drawimagechecked(storyimg(PIC_HOME_PILLOW1, 1), x + fl(homepillow1x), 444.0f);
     revealroll(2);
 }
 
 void homepillow2step(int& p) {
     float x = fl(centerx - 110);
     if (homepillow2 == 0) {
-        drawimagechecked(storyimg(9, 1), x, 434.0f);
-        if (homehover(storyimg(9, 2), x, 434.0f, p)) {
+        drawimagechecked(storyimg(PIC_HOME_PILLOW2, 1), x, 434.0f);
+        if (homehover(storyimg(PIC_HOME_PILLOW2, 2), x, 434.0f, p)) {
             homepillow2 = 1;
             homepillow2vx = -10.0f;
             homepillow2vy = -8.0f;
             homepillow2dx = homepillow2dy = 0.0f;
-            PlayS_story(24, mx);
+            PlayS_story(STORYSOUND_PILLOW2, mx);
         }
     }
     if (homepillow2 <= 0) return;
@@ -247,7 +251,8 @@ void homepillow2step(int& p) {
     homepillow2dx += homepillow2vx;
     homepillow2dy += homepillow2vy;
     SetRotation(20.0f * fl(homepillow2));
-    drawfaded(storyimg(9, 1), x + homepillow2dx, 434.0f + homepillow2dy, clamplow(3.0f - 0.05f * fl(homepillow2)));
+    drawfaded(storyimg(PIC_HOME_PILLOW2, 1), x + homepillow2dx, 434.0f + homepillow2dy,
+              clamplow(3.0f - 0.05f * fl(homepillow2)));
     SetRotation(0);
     revealroll(3);
 }
@@ -285,14 +290,15 @@ void loadscene1() {
     const std::string home = "data\\story\\1-home\\", intro = "data\\story\\1\\";
     SetAutoCenterHandle(1);
     homebgimg = loadimagechecked(home + "bg.jpg");
-    storyimg(1, 2) = loadimagechecked(home + "v1-2.png");
-    for (int m = 2; m <= 7; ++m) storyimg(m, 1) = loadimagechecked(home + "v" + FormatInt(m) + ".png");
-    storyimg(8, 1) = loadimagechecked(home + "pillow1.png");
-    storyimg(8, 2) = loadimagechecked(home + "pillow1-2.png");
-    storyimg(9, 1) = loadimagechecked(home + "pillow2.png");
-    storyimg(9, 2) = loadimagechecked(home + "pillow2-2.png");
-    storyimg(10, 1) = loadimagechecked(home + "clock.png");
-    storyimg(10, 2) = loadimagechecked(home + "clock-2.png");
+    storyimg(PIC_HOME_CARPET, 2) = loadimagechecked(home + "v1-2.png");
+    for (int m = PIC_HOME_CARPETPULL1; m <= PIC_HOME_CARPETPULL6; ++m)
+        storyimg(m, 1) = loadimagechecked(home + "v" + FormatInt(m) + ".png");
+    storyimg(PIC_HOME_PILLOW1, 1) = loadimagechecked(home + "pillow1.png");
+    storyimg(PIC_HOME_PILLOW1, 2) = loadimagechecked(home + "pillow1-2.png");
+    storyimg(PIC_HOME_PILLOW2, 1) = loadimagechecked(home + "pillow2.png");
+    storyimg(PIC_HOME_PILLOW2, 2) = loadimagechecked(home + "pillow2-2.png");
+    storyimg(PIC_HOME_CLOCK, 1) = loadimagechecked(home + "clock.png");
+    storyimg(PIC_HOME_CLOCK, 2) = loadimagechecked(home + "clock-2.png");
     SetAutoCenterHandle(0);
     sky1img = loadimagechecked(intro + "sky1.png");
     sky2img = loadimagechecked(intro + "sky2.png");
@@ -345,8 +351,8 @@ void storyhomescene() {
     SetRotation(0);
     homefoundroll(p);
     if (mhit1 == 1 && p == 0 && maprollopen == 0) {
-        showcaption(mx, my, 5, 100);
-        playsound(13, mx);
+        showcaption(mx, my, CAPTION_CH1_DUST, 100);
+        playsound(SOUND_CLICK, mx);
     }
     drawcaption();
 }

@@ -7,6 +7,9 @@
 
 namespace {
 
+// The objects of this chapter's picture slots, storyimg(object, variant).
+constexpr int PIC_SHIP = 1;
+
 float fl(int v) { return static_cast<float>(v); }
 
 int scrolltime() { return storyscrolltime(683, 726, 569); }
@@ -36,7 +39,7 @@ void loadscene10() {
     SetAutoCenterHandle(1);
     for (int i = 1; i <= 5; ++i) storycloudimg[i] = loadimagechecked("data\\story\\1\\cloud" + FormatInt(i) + ".png");
     newsimg = loadimagechecked("data\\story\\1\\news.png");
-    TImage& ship = storyimg(1, 1);
+    TImage& ship = storyimg(PIC_SHIP, 1);
     ship = loadimagechecked("data\\story\\10\\ship.png");
     if (ship) SetImageHandlePoint(ship, 162, 122);
 }
@@ -48,7 +51,7 @@ void storyscene10() {
     clouds();
     drawstorybackground(fl(storyscroll));
     SetRotation(2.0f * SinDeg(fl(framecount)));
-    drawimagechecked(storyimg(1, 1), fl(860 + storyscroll), 340.0f);
+    drawimagechecked(storyimg(PIC_SHIP, 1), fl(860 + storyscroll), 340.0f);
     SetRotation(0);
     storytitlepanel(50, centerx, 70);
     // Once, even when a popup holds the clock on this frame: the end counter must run on.

@@ -18,6 +18,17 @@ namespace {
 // ch2iron: 0 lying under the planks, 1 carried, 2 thrown (gone for good).
 constexpr int IRON_LYING = 0, IRON_CARRIED = 1, IRON_THROWN = 2;
 
+// The objects of this chapter's picture slots, storyimg(object, variant); loadscene2 fills them.
+constexpr int PIC_IRON = 1;
+constexpr int PIC_PLANK1 = 2;
+constexpr int PIC_PLANK2 = 3;
+constexpr int PIC_MOWER = 4;
+constexpr int PIC_DOOR = 5;
+constexpr int PIC_PLANK = 6;
+constexpr int PIC_CROW = 7;
+constexpr int PIC_MURKLING2 = 8;
+constexpr int PIC_MURKLING1 = 9;
+
 float fl(int v) { return static_cast<float>(v); }
 
 int scrolltime() { return storyscrolltime(280, 300, 350); }
@@ -36,12 +47,12 @@ void drawglow(int object, int variant, float x, float y, float alpha) {
 void iron() {
     if (ch2iron != IRON_LYING) return;
     float x = 1295.0f + fl(storyscroll), y = 620.0f;
-    drawimagechecked(storyimg(1, 1), x, y);
+    drawimagechecked(storyimg(PIC_IRON, 1), x, y);
     if (!reacting() || ch2plank1 <= 19 || ch2plank2 <= 19 || !storybox(x, y, 49.0f, 36.0f)) return;
-    drawimagechecked(storyimg(1, 2), x, y);
+    drawimagechecked(storyimg(PIC_IRON, 2), x, y);
     if (!clicked()) return;
-    showcaption(mx, my, 7, 200);
-    PlayS_story(32, mx);
+    showcaption(mx, my, CAPTION_CH2_IRON, 200);
+    PlayS_story(STORYSOUND_IRON, mx);
     ch2iron = IRON_CARRIED;
 }
 
@@ -74,13 +85,13 @@ void mower() {
     if (ch2mower > 0 && ch2mower < 200) ch2mower += 1;
     float scale = 0.7f + 0.3f * mowerswing(ch2mower);
     SetScale(scale, scale);
-    drawimagechecked(storyimg(4, 1), x, y);
+    drawimagechecked(storyimg(PIC_MOWER, 1), x, y);
     if (reacting() && ch2mower == 0 && ch2fall == 0 && storybox(x, y, 70.0f, 85.0f)) {
-        drawimagechecked(storyimg(4, 2), x, y);
+        drawimagechecked(storyimg(PIC_MOWER, 2), x, y);
         if (clicked()) {
             ch2mower = 1;
-            showcaption(mx, my, 3, 200);
-            PlayS_story(29, mx);
+            showcaption(mx, my, CAPTION_CH2_MOWER, 200);
+            PlayS_story(STORYSOUND_MOWER2, mx);
         }
     }
     SetScale(1, 1);
@@ -98,14 +109,14 @@ float plankangle() {
     }
     // It comes to rest on the mower once that has rolled far enough.
     int stop = ch2mower > 100 ? 40 : 45;
-    if (ch2fall == stop - 4 && ch2mower > 100) PlayS_story(34, 1932 + storyscroll);
+    if (ch2fall == stop - 4 && ch2mower > 100) PlayS_story(STORYSOUND_METALLHIT, 1932 + storyscroll);
     return -2.0f * fl(std::min(ch2fall, stop));
 }
 
 void throwiron(float crowx, float y) {
     ch2fall = 1;
-    PlayS_story(31, mx);
-    showcaption(mx, my, 6, 200);
+    PlayS_story(STORYSOUND_PLANK, mx);
+    showcaption(mx, my, CAPTION_CH2_BONK, 200);
     ch2iron = IRON_THROWN;
     for (int i = 0; i < 20; ++i) {
         float vy = fl(GetRandomInt(-50, 50)) * 0.3f;
@@ -113,7 +124,7 @@ void throwiron(float crowx, float y) {
         addeffect(crowx, y - 405.0f, 830, vx, vy);
     }
     ch2crowgone = 1;
-    PlayS_story(33, mx);
+    PlayS_story(STORYSOUND_CROW2, mx);
 }
 
 // The standing plank; gives the crow's x on its top.
@@ -122,15 +133,15 @@ float standingplank() {
     float angle = plankangle();
     float crowx = x - 15.0f + 6.0f * angle;
     SetRotation(angle);
-    drawimagechecked(storyimg(6, 1), x, y);
+    drawimagechecked(storyimg(PIC_PLANK, 1), x, y);
     bool over = fl(mx) > x - 47.0f && fl(mx) < x + 47.0f && fl(my) > y - 390.0f && fl(my) < y + 10.0f;
     if (reacting() && ch2fall == 0 && over) {
-        drawimagechecked(storyimg(6, 2), x - 5.0f, y - 5.0f);
+        drawimagechecked(storyimg(PIC_PLANK, 2), x - 5.0f, y - 5.0f);
         if (clicked() && ch2iron == IRON_CARRIED) {
             throwiron(crowx, y);
         } else if (clicked()) {
-            showcaption(mx, my, 8, 200);
-            playsound(13, mx);
+            showcaption(mx, my, CAPTION_CH2_WONTBUDGE, 200);
+            playsound(SOUND_CLICK, mx);
         }
     }
     SetRotation(0);
@@ -144,13 +155,13 @@ void crow(float crowx) {
     if (ch2crowflap > 8) ch2crowflap = 0;
     float y = 295.0f;
     SetScale(0.8f, 0.8f);
-    drawimagechecked(storyimg(7, ch2crowflap / 4 + 1), crowx, y);
+    drawimagechecked(storyimg(PIC_CROW, ch2crowflap / 4 + 1), crowx, y);
     int cx = TruncateToInt(crowx);
     if (reacting() && std::abs(mx - cx) < 50 && my > 245 && my < 325) {
-        drawimagechecked(storyimg(7, 4), crowx, y);
+        drawimagechecked(storyimg(PIC_CROW, 4), crowx, y);
         if (clicked()) {
-            showcaption(mx, my, 5, 200);
-            PlayS_story(30, mx);
+            showcaption(mx, my, CAPTION_CH2_CROWHIGH, 200);
+            PlayS_story(STORYSOUND_CROW, mx);
         }
     }
     SetScale(1, 1);
@@ -161,12 +172,12 @@ void murkling2() {
     if (framecount % 200 == 0) ch2bob = 100;
     if (ch2bob > 0) ch2bob -= 1;
     float b = fl(ch2bob) * 0.03f * SinDeg(3.6f * fl(100 - ch2bob));
-    drawimagechecked(storyimg(8, 1), x, y + b);
+    drawimagechecked(storyimg(PIC_MURKLING2, 1), x, y + b);
     if (!reacting() || ch2door <= 10 || !storybox(x, y, 18.0f, 18.0f)) return;
-    drawimagechecked(storyimg(8, 2), x, y + b);
+    drawimagechecked(storyimg(PIC_MURKLING2, 2), x, y + b);
     if (!clicked()) return;
-    showcaption(mx, my, 1, 150);
-    PlayS_story(3, mx);
+    showcaption(mx, my, CAPTION_CH2_MURKLING, 150);
+    PlayS_story(STORYSOUND_INTROSTORY_GROWL1, mx);
 }
 
 void murkling1() {
@@ -174,21 +185,21 @@ void murkling1() {
     if (ch2rise <= 0) return;
     if (ch2rise < 50) {
         ch2rise += 1;
-        if (ch2rise == 30) PlayS_story(4, 900 + storyscroll);
+        if (ch2rise == 30) PlayS_story(STORYSOUND_INTROSTORY_GROWL2, 900 + storyscroll);
     }
-    drawimagechecked(storyimg(9, 1), 900.0f + fl(storyscroll), fl(screenh + 80 - 3 * ch2rise));
+    drawimagechecked(storyimg(PIC_MURKLING1, 1), 900.0f + fl(storyscroll), fl(screenh + 80 - 3 * ch2rise));
 }
 
 void door() {
     float x = 1249.0f + fl(storyscroll), y = 302.0f;
     if (ch2door > 0 && ch2door < 11) ch2door += 1;
-    drawimagechecked(storyimg(5, ch2door / 4 + 1), x, y);
+    drawimagechecked(storyimg(PIC_DOOR, ch2door / 4 + 1), x, y);
     bool over = fl(mx) > x && fl(mx) < x + 68.0f && fl(my) > y && fl(my) < y + 184.0f;
     if (!reacting() || ch2door != 0 || !over) return;
-    drawimagechecked(storyimg(5, 4), x - 5.0f, y - 5.0f);
+    drawimagechecked(storyimg(PIC_DOOR, 4), x - 5.0f, y - 5.0f);
     if (!clicked()) return;
     ch2door = 1;
-    PlayS_story(26, centerx);
+    PlayS_story(STORYSOUND_CARPET, centerx);
     storyclickdone = 1;
 }
 
@@ -203,18 +214,20 @@ void preparescene2() {
 void loadscene2() {
     // The standing plank turns about its foot.
     const StoryPicture pictures[] = {
-        {1, 1, "iron.png"},           {1, 2, "iron-glow.png"},
-        {2, 1, "plank1.png"},         {2, 2, "plank1-glow.png"},
-        {3, 1, "plank2.png"},         {3, 2, "plank2-glow.png"},
-        {4, 1, "mower.png"},          {4, 2, "mower-glow.png"},
-        {6, 1, "plank.png", 56, 384}, {6, 2, "plank-glow.png", 56, 384},
-        {7, 1, "crow1.png"},          {7, 2, "crow2.png"},
-        {7, 3, "crow3.png"},          {7, 4, "crow1-glow.png"},
-        {8, 1, "murkling2.png"},      {8, 2, "murkling2-glow.png"},
-        {9, 1, "murkling1.png"},
+        {PIC_IRON, 1, "iron.png"}, {PIC_IRON, 2, "iron-glow.png"},
+        {PIC_PLANK1, 1, "plank1.png"}, {PIC_PLANK1, 2, "plank1-glow.png"},
+        {PIC_PLANK2, 1, "plank2.png"}, {PIC_PLANK2, 2, "plank2-glow.png"},
+        {PIC_MOWER, 1, "mower.png"}, {PIC_MOWER, 2, "mower-glow.png"},
+        {PIC_PLANK, 1, "plank.png", 56, 384}, {PIC_PLANK, 2, "plank-glow.png", 56, 384},
+        {PIC_CROW, 1, "crow1.png"}, {PIC_CROW, 2, "crow2.png"}, {PIC_CROW, 3, "crow3.png"},
+        {PIC_CROW, 4, "crow1-glow.png"},
+        {PIC_MURKLING2, 1, "murkling2.png"}, {PIC_MURKLING2, 2, "murkling2-glow.png"},
+        {PIC_MURKLING1, 1, "murkling1.png"},
     };
     const StoryPicture doors[] = {
-        {5, 1, "door1.png"}, {5, 2, "door2.png"}, {5, 3, "door3.png"}, {5, 4, "door1-glow.png"}};
+        {PIC_DOOR, 1, "door1.png"}, {PIC_DOOR, 2, "door2.png"}, {PIC_DOOR, 3, "door3.png"},
+        {PIC_DOOR, 4, "door1-glow.png"},
+    };
     SetAutoCenterHandle(1);
     loadstorypictures("2", pictures);
     SetAutoCenterHandle(0);
@@ -229,16 +242,16 @@ void storyscene2() {
     storytitlepanel(t, centerx, 70);
     storyclickdone = 0;
     iron();
-    plank({&ch2plank1, 2, 113.0f, 24.0f, 27}, ch2plank2 > 19);
-    plank({&ch2plank2, 3, 101.0f, 50.0f, 28}, true);
+    plank({&ch2plank1, PIC_PLANK1, 113.0f, 24.0f, STORYSOUND_RUMBLE5}, ch2plank2 > 19);
+    plank({&ch2plank2, PIC_PLANK2, 101.0f, 50.0f, STORYSOUND_RUMBLE6}, true);
     mower();
     float crowx = standingplank();
     crow(crowx);
     murkling2();
     murkling1();
     door();
-    if (ch2iron == IRON_CARRIED) drawimagechecked(storyimg(1, 1), fl(mx + 40), fl(my + 50));
-    storyclicknothing(t, 2);
+    if (ch2iron == IRON_CARRIED) drawimagechecked(storyimg(PIC_IRON, 1), fl(mx + 40), fl(my + 50));
+    storyclicknothing(t, CAPTION_CH2_MUD);
     drawcaption();
     storymaproll(40);
 }

@@ -23,15 +23,30 @@ float fl(int v) { return static_cast<float>(v); }
 // Objects react and the title shows from this frame on.
 constexpr int readyafter = 50;
 
+// The objects of this chapter's picture slots, storyimg(object, variant).
+constexpr int PIC_TREE = 1;
+constexpr int PIC_PLIERS = 2;
+constexpr int PIC_CANISTER = 3;
+constexpr int PIC_SAW = 4;
+constexpr int PIC_PLANE = 5;
+constexpr int PIC_CARDOOR = 6;
+constexpr int PIC_MURKLING = 7;
+constexpr int PIC_CAR = 8;
+constexpr int PIC_NAIL = 9;
+
 constexpr StoryPicture pictures[] = {
-    {1, 1, "tree1.png", 210, 726}, {1, 2, "treesh.png", 900, 60}, {1, 4, "tree4.png", 206, 725},
-    {1, 5, "tree1-glow.png", 210, 726}, {2, 1, "pliers.png"}, {2, 2, "pliers-glow.png"},
-    {3, 1, "canister.png"}, {3, 2, "canister-glow.png"}, {4, 1, "saw1.png"},
-    {4, 2, "saw2.png"}, {4, 3, "saw1-glow.png"}, {5, 1, "plane.png"},
-    {5, 2, "plane-glow.png"}, {6, 1, "cardoor1.png"}, {6, 2, "cardoor2.png"},
-    {6, 3, "cardoor3.png"}, {6, 4, "cardoor4.png"}, {6, 5, "cardoor1-glow.png"},
-    {7, 1, "murkling.png"}, {7, 2, "murkling-glow.png"}, {7, 3, "murklingsh.png"},
-    {7, 4, "murklingsplash.png"}, {8, 1, "car.png"}, {9, 1, "nail.png"},
+    {PIC_TREE, 1, "tree1.png", 210, 726}, {PIC_TREE, 2, "treesh.png", 900, 60}, {PIC_TREE, 4, "tree4.png", 206, 725},
+    {PIC_TREE, 5, "tree1-glow.png", 210, 726},
+    {PIC_PLIERS, 1, "pliers.png"}, {PIC_PLIERS, 2, "pliers-glow.png"},
+    {PIC_CANISTER, 1, "canister.png"}, {PIC_CANISTER, 2, "canister-glow.png"},
+    {PIC_SAW, 1, "saw1.png"}, {PIC_SAW, 2, "saw2.png"}, {PIC_SAW, 3, "saw1-glow.png"},
+    {PIC_PLANE, 1, "plane.png"}, {PIC_PLANE, 2, "plane-glow.png"},
+    {PIC_CARDOOR, 1, "cardoor1.png"}, {PIC_CARDOOR, 2, "cardoor2.png"}, {PIC_CARDOOR, 3, "cardoor3.png"},
+    {PIC_CARDOOR, 4, "cardoor4.png"}, {PIC_CARDOOR, 5, "cardoor1-glow.png"},
+    {PIC_MURKLING, 1, "murkling.png"}, {PIC_MURKLING, 2, "murkling-glow.png"}, {PIC_MURKLING, 3, "murklingsh.png"},
+    {PIC_MURKLING, 4, "murklingsplash.png"},
+    {PIC_CAR, 1, "car.png"},
+    {PIC_NAIL, 1, "nail.png"},
 };
 
 // Each nail's offset from the plane; the nails pop one after another.
@@ -58,7 +73,7 @@ void treeshadow() {
     float scale = 0.6f;
     if (ch3tree > 60) scale = std::min(0.85f, 0.6f + 0.0029f * fl(ch3tree - 60));
     SetScale(scale, 1);
-    drawimagechecked(img(1, 2), sx(2223), 496.0f);
+    drawimagechecked(img(PIC_TREE, 2), sx(2223), 496.0f);
     SetScale(1, 1);
 }
 
@@ -66,14 +81,14 @@ void murkling() {
     float x = sx(1720);
     float a = 1.0f;
     if (ch3tree > 150) a = std::max(0.0f, 1.0f - 0.2f * fl(ch3tree - 150));
-    drawalpha(img(7, 3), x, 560.0f, a);
-    if (ch3tree > 150) drawalpha(img(7, 4), x, 560.0f, 1.0f - a);
-    drawalpha(img(7, 1), x, 480.0f, a);
+    drawalpha(img(PIC_MURKLING, 3), x, 560.0f, a);
+    if (ch3tree > 150) drawalpha(img(PIC_MURKLING, 4), x, 560.0f, 1.0f - a);
+    drawalpha(img(PIC_MURKLING, 1), x, 480.0f, a);
     bool over = ready() && ch3tree == 0 && storybox(x, 480.0f, 158.0f, 70.0f);
-    if (over) drawimagechecked(img(7, 2), x, 480.0f);
+    if (over) drawimagechecked(img(PIC_MURKLING, 2), x, 480.0f);
     if (!clicked(over)) return;
-    showcaption(mx, my, 1, 200);
-    PlayS_story(GetRandomInt(1, 2) == 1 ? 3 : 4, mx);
+    showcaption(mx, my, CAPTION_CH3_SNORES, 200);
+    PlayS_story(GetRandomInt(1, 2) == 1 ? STORYSOUND_INTROSTORY_GROWL1 : STORYSOUND_INTROSTORY_GROWL2, mx);
 }
 
 // The felling: sounds on the way down, the squash, and the end once it lies still.
@@ -81,16 +96,16 @@ float felltree(int x) {
     int t = ch3tree;
     float angle = 0.0f;
     if (t == 1) {
-        PlayS_story(39, x);
+        PlayS_story(STORYSOUND_CHAINSAW4, x);
         stopstorychannel();
     }
     if (t > 60 && t < 150) angle = -93.0f + 93.0f * CosDeg(fl(t - 60));
-    if (t == 61) PlayS_story(37, x);
+    if (t == 61) PlayS_story(STORYSOUND_TREEFALL, x);
     if (t >= 150) angle = -93.0f;
-    if (t == 151) playsound(16, centerx);
+    if (t == 151) playsound(SOUND_KILLEDMURKLING, centerx);
     if (ch3tree < 240) ch3tree += 1;
     if (ch3tree == 239) {
-        showcaption(centerx, centery, 10, 200);
+        showcaption(centerx, centery, CAPTION_CH3_TIMBER, 200);
         storysolved();
     }
     return angle;
@@ -102,11 +117,11 @@ void tree() {
     int t = ch3tree;
     float b = t > 140 ? std::max(0.0f, 1.0f - 0.1f * fl(t - 140)) : 1.0f;
     SetRotation(angle);
-    if (t < 151) drawalpha(img(1, 1), x, y, b);
-    if (t > 140) drawalpha(img(1, 4), x, y, 1.0f - b);
+    if (t < 151) drawalpha(img(PIC_TREE, 1), x, y, b);
+    if (t > 140) drawalpha(img(PIC_TREE, 4), x, y, 1.0f - b);
     SetRotation(0);
-    bool over = ready() && ch3tree == 0 && storypixel(img(1, 1), x, y);
-    if (over) drawimagechecked(img(1, 5), x - 5.0f, y - 5.0f);
+    bool over = ready() && ch3tree == 0 && storypixel(img(PIC_TREE, 1), x, y);
+    if (over) drawimagechecked(img(PIC_TREE, 5), x - 5.0f, y - 5.0f);
     if (!clicked(over)) return;
     if (ch3saw == 1) {
         ch3tree = 1;
@@ -114,48 +129,48 @@ void tree() {
         storyclickdone = 1;
         return;
     }
-    showcaption(mx, my, 12, 200);
-    playsound(13, mx);
+    showcaption(mx, my, CAPTION_CH3_TOOTHICK, 200);
+    playsound(SOUND_CLICK, mx);
 }
 
 void pliers() {
     if (ch3pliers != 0) return;
     float x = sx(860), y = 670.0f;
-    drawimagechecked(img(2, 1), x, y);
-    bool over = ready() && storypixelprobe(img(2, 1), x, y, coll3img);
-    if (over) drawimagechecked(img(2, 2), x, y);
+    drawimagechecked(img(PIC_PLIERS, 1), x, y);
+    bool over = ready() && storypixelprobe(img(PIC_PLIERS, 1), x, y, coll3img);
+    if (over) drawimagechecked(img(PIC_PLIERS, 2), x, y);
     if (!clicked(over)) return;
-    showcaption(mx, my, 4, 200);
-    playsound(5, mx);
+    showcaption(mx, my, CAPTION_CH3_PLIERS, 200);
+    playsound(SOUND_TURNUP, mx);
     ch3pliers = 1;
 }
 
 void canister() {
     if (ch3canister != 0) return;
     float x = sx(453), y = 566.0f;
-    drawimagechecked(img(3, 1), x, y);
-    bool over = ready() && ch3plane > 39 && storypixel(img(3, 1), x, y);
-    if (over) drawimagechecked(img(3, 2), x, y);
+    drawimagechecked(img(PIC_CANISTER, 1), x, y);
+    bool over = ready() && ch3plane > 39 && storypixel(img(PIC_CANISTER, 1), x, y);
+    if (over) drawimagechecked(img(PIC_CANISTER, 2), x, y);
     if (!clicked(over)) return;
-    showcaption(mx, my, 5, 200);
-    PlayS_story(12, mx);
+    showcaption(mx, my, CAPTION_CH3_FUEL, 200);
+    PlayS_story(STORYSOUND_BOXOPEN, mx);
     ch3canister = 1;
 }
 
 void saw() {
     if (ch3saw != 0) return;
     float x = sx(2478), y = 652.0f;
-    drawimagechecked(img(4, 1), x, y);
-    bool over = ready() && ch3cardoor > 11 && storypixel(img(4, 1), x, y);
-    if (over) drawimagechecked(img(4, 3), x, y);
+    drawimagechecked(img(PIC_SAW, 1), x, y);
+    bool over = ready() && ch3cardoor > 11 && storypixel(img(PIC_SAW, 1), x, y);
+    if (over) drawimagechecked(img(PIC_SAW, 3), x, y);
     if (!clicked(over)) return;
     if (ch3canister != 1) {
-        showcaption(mx, my, 7, 200);
-        PlayS_story(35, mx);
+        showcaption(mx, my, CAPTION_CH3_NEEDSFUEL, 200);
+        PlayS_story(STORYSOUND_CHAINSAW1, mx);
         return;
     }
-    showcaption(mx, my, 9, 200);
-    PlayS_story(36, mx);
+    showcaption(mx, my, CAPTION_CH3_SAWROARS, 200);
+    PlayS_story(STORYSOUND_CHAINSAW2, mx);
     ch3saw = 1;
     ch3sawtimer = 1;
     ch3canister = 2;
@@ -168,20 +183,20 @@ void plane() {
     constexpr int popat[5] = {0, 2, 10, 15, 20};
     for (int k = 1; k <= 4; ++k)
         if (ch3plane == popat[k]) ch3nail[k] = 1;
-    drawalpha(img(5, 1), x, y, ch3plane > 20 ? 1.0f - 0.05f * fl(ch3plane - 20) : 1.0f);
-    bool over = ready() && ch3plane == 0 && storypixel(img(5, 1), x, y);
-    if (over) drawimagechecked(img(5, 2), x, y);
+    drawalpha(img(PIC_PLANE, 1), x, y, ch3plane > 20 ? 1.0f - 0.05f * fl(ch3plane - 20) : 1.0f);
+    bool over = ready() && ch3plane == 0 && storypixel(img(PIC_PLANE, 1), x, y);
+    if (over) drawimagechecked(img(PIC_PLANE, 2), x, y);
     if (!clicked(over)) return;
     if (ch3pliers != 1) {
-        showcaption(mx, my, 3, 200);
-        playsound(13, mx);
+        showcaption(mx, my, CAPTION_CH3_NAILEDDOWN, 200);
+        playsound(SOUND_CLICK, mx);
         return;
     }
     // Pulling the nails says nothing, so whatever was said goes.
     captiontimer = 0;
     captionnum = 0;
     storyclickdone = 1;
-    PlayS_story(41, mx);
+    PlayS_story(STORYSOUND_PLANEUP, mx);
     ch3pliers = 2;
     ch3plane = 1;
 }
@@ -189,36 +204,36 @@ void plane() {
 void nails() {
     for (int k = 1; k <= 4; ++k) {
         int& n = ch3nail[k];
-        if (n == 1) PlayS_story(42, 513);
+        if (n == 1) PlayS_story(STORYSOUND_NAIL, 513);
         if (n > 0) n += 1;
         float alpha = 1.0f;
         if (n > 3 * k + 10) alpha = std::max(0.0f, 1.0f - 0.1f * fl(n - 3 * k - 10));
         if (alpha <= 0.0f) continue;
         float x = sx(fl(513 + nailplaces[k].dx - 296));
         int y = 568 + nailplaces[k].dy - 55 - 5 * n;
-        drawalpha(img(9, 1), x, fl(y), alpha);
+        drawalpha(img(PIC_NAIL, 1), x, fl(y), alpha);
     }
 }
 
 void cardoor() {
     float x = sx(2455), y = 599.0f;
     if (ch3cardoor > 0 && ch3cardoor < 12) ch3cardoor += 1;
-    drawimagechecked(img(6, ch3cardoor / 4 + 1), x, y);
-    bool over = ready() && ch3cardoor == 0 && storypixel(img(6, 1), x, y);
-    if (over) drawimagechecked(img(6, 5), x, y + 2.0f);
+    drawimagechecked(img(PIC_CARDOOR, ch3cardoor / 4 + 1), x, y);
+    bool over = ready() && ch3cardoor == 0 && storypixel(img(PIC_CARDOOR, 1), x, y);
+    if (over) drawimagechecked(img(PIC_CARDOOR, 5), x, y + 2.0f);
     if (!clicked(over)) return;
     storyclickdone = 1;
-    PlayS_story(40, mx);
+    PlayS_story(STORYSOUND_TRUNK, mx);
     ch3cardoor = 1;
 }
 
 void carriedtools() {
-    if (ch3pliers == 1) drawimagechecked(img(2, 1), fl(mx + 60), fl(my + 70));
-    if (ch3canister == 1) drawimagechecked(img(3, 1), fl(mx + 80), fl(my + 90));
+    if (ch3pliers == 1) drawimagechecked(img(PIC_PLIERS, 1), fl(mx + 60), fl(my + 70));
+    if (ch3canister == 1) drawimagechecked(img(PIC_CANISTER, 1), fl(mx + 80), fl(my + 90));
     if (ch3saw != 1) return;
-    drawimagechecked(img(4, (framecount / 2) % 2 == 0 ? 2 : 1), fl(mx + 50), fl(my + 70));
+    drawimagechecked(img(PIC_SAW, (framecount / 2) % 2 == 0 ? 2 : 1), fl(mx + 50), fl(my + 70));
     ch3sawtimer += 1;
-    if (ch3sawtimer == 100) PlayS_storychannel(38, mx);
+    if (ch3sawtimer == 100) PlayS_storychannel(STORYSOUND_CHAINSAW32, mx);
 }
 
 }  // namespace
@@ -237,7 +252,7 @@ void storyscene3() {
     drawstorybackground(storyscrollf);
     storyclickdone = 0;
     treeshadow();
-    drawimagechecked(img(8, 1), sx(2208), 481.0f);
+    drawimagechecked(img(PIC_CAR, 1), sx(2208), 481.0f);
     murkling();
     tree();
     pliers();
@@ -249,7 +264,7 @@ void storyscene3() {
     storytitlepanel(readyafter, centerx, 70);
     carriedtools();
     bool toolseen = ch3pliers != 0 || ch3canister != 0 || ch3saw != 0;
-    storyclicknothing(readyafter, toolseen ? 2 : 11);
+    storyclicknothing(readyafter, toolseen ? CAPTION_CH3_NOTHINGUSEFUL : CAPTION_CH3_LOOKAROUND);
     drawcaption();
     storymaproll(40);
 }

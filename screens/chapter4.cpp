@@ -15,8 +15,18 @@ namespace {
 
 float fl(int v) { return static_cast<float>(v); }
 
+// The objects of this chapter's picture slots, storyimg(object, variant).
+constexpr int PIC_GULLYBED = 0;  // drawn every frame where the gully lies
+constexpr int PIC_HOTSPOT1 = 1;
+constexpr int PIC_HOTSPOT2 = 2;
+constexpr int PIC_GULLY = 3;
+
 constexpr StoryPicture pictures[] = {
-    {0, 1, "0.png"}, {1, 1, "1.png"}, {2, 1, "2.png"}, {3, 1, "3.png"}, {3, 2, "e3.png"}};
+    {PIC_GULLYBED, 1, "0.png"},
+    {PIC_HOTSPOT1, 1, "1.png"},
+    {PIC_HOTSPOT2, 1, "2.png"},
+    {PIC_GULLY, 1, "3.png"}, {PIC_GULLY, 2, "e3.png"},
+};
 
 struct Hotspot {
     int x, y;
@@ -39,7 +49,7 @@ bool insidepicture(const TImage& image, int left, int top) {
 // In this chapter storyclickdone holds the hotspot under the pointer, the highest one.
 void hotspotsunderpointer() {
     storyclickdone = 0;
-    for (int k = 1; k <= 3; ++k) {
+    for (int k = PIC_HOTSPOT1; k <= PIC_GULLY; ++k) {
         const TImage& image = storyimg(k, 1);
         int left = hotspots[k].x + storyscroll, top = hotspots[k].y;
         if (ch4gully != 0 || !insidepicture(image, left, top)) continue;
@@ -55,23 +65,23 @@ void answerclick() {
     if (ch4gully != 0) return;
     if (storyclickdone == 0) ch4hover = 0;
     if (mhit1 != 1) return;
-    playsound(13, mx);
+    playsound(SOUND_CLICK, mx);
     if (storyclickdone == 0) {
-        showcaption(mx, my, 4, 200);
+        showcaption(mx, my, CAPTION_CH4_SPLASH, 200);
         return;
     }
     showcaption(mx, my, storyclickdone, 200);
-    if (storyclickdone == 3) ch4gully = 1;
+    if (storyclickdone == PIC_GULLY) ch4gully = 1;
 }
 
 void gully() {
     if (ch4gully <= 0) return;
-    if (ch4gully == 10) PlayS_story(8, mx);
+    if (ch4gully == 10) PlayS_story(STORYSOUND_STORYGULLY, mx);
     ch4gully += 1;
     int g = ch4gully;
     int dx = std::max(-2 * g, -150);
     int dy = g > 90 ? 0 : TruncateToInt(-10.0f * SinDeg(fl(2 * g)));
-    drawimagechecked(storyimg(3, 2), fl(1932 + storyscroll + dx), fl(676 + dy));
+    drawimagechecked(storyimg(PIC_GULLY, 2), fl(1932 + storyscroll + dx), fl(676 + dy));
     if (g == 200) storysolved();
 }
 
@@ -88,13 +98,13 @@ void loadscene4() {
 
 void storyscene4() {
     // The loop starts once, even if the clock stands on its frame.
-    if (storyat(3)) PlayS_storychannel(7, centerx);
+    if (storyat(3)) PlayS_storychannel(STORYSOUND_STORYRAIN, centerx);
     rain();
     int t = scrolltime();
     storyscrollstep(0, t);
     drawstorybackground(fl(storyscroll));
-    drawimagechecked(storyimg(0, 1), fl(1932 + storyscroll), 676.0f);
-    if (ch4gully == 0) drawimagechecked(storyimg(3, 2), fl(1933 + storyscroll), 678.0f);
+    drawimagechecked(storyimg(PIC_GULLYBED, 1), fl(1932 + storyscroll), 676.0f);
+    if (ch4gully == 0) drawimagechecked(storyimg(PIC_GULLY, 2), fl(1933 + storyscroll), 678.0f);
     if (storyframe > t) {
         storytitlepanel(t, centerx, 70);
         hotspotsunderpointer();

@@ -17,9 +17,17 @@ namespace {
 
 float fl(int v) { return static_cast<float>(v); }
 
-constexpr StoryPicture pictures[] = {{1, 1, "skel2.png"}, {1, 2, "skel2-glow.png"}, {1, 3, "skel1.png"},
-                                {1, 4, "skel1-glow.png"}, {2, 1, "box2.png"}, {2, 2, "box2-glow.png"},
-                                {2, 3, "box2-shadow.png"}, {3, 1, "box1.png"}, {3, 2, "box1-glow.png"}};
+// The objects of this chapter's picture slots, storyimg(object, variant).
+constexpr int PIC_SKELETON = 1;
+constexpr int PIC_BOX2 = 2;
+constexpr int PIC_BOX1 = 3;
+
+constexpr StoryPicture pictures[] = {
+    {PIC_SKELETON, 1, "skel2.png"}, {PIC_SKELETON, 2, "skel2-glow.png"}, {PIC_SKELETON, 3, "skel1.png"},
+    {PIC_SKELETON, 4, "skel1-glow.png"},
+    {PIC_BOX2, 1, "box2.png"}, {PIC_BOX2, 2, "box2-glow.png"}, {PIC_BOX2, 3, "box2-shadow.png"},
+    {PIC_BOX1, 1, "box1.png"}, {PIC_BOX1, 2, "box1-glow.png"},
+};
 
 constexpr float bodyx = 1542.0f, bodyy = 672.0f;
 
@@ -30,13 +38,13 @@ bool clicked(bool over) { return over && mhit1 == 1; }
 // True while the pointer is on the body; the skull glows with it.
 bool skeleton(bool ready) {
     float x = bodyx + fl(storyscroll);
-    drawimagechecked(storyimg(1, 1), x, bodyy);
+    drawimagechecked(storyimg(PIC_SKELETON, 1), x, bodyy);
     bool over = ready && ch5skull == 0 && fl(mx) > x - 150.0f && fl(mx) < x + 150.0f && fl(my) > bodyy - 125.0f &&
                 fl(my) < bodyy + 95.0f;
-    if (over) drawimagechecked(storyimg(1, 2), x, bodyy);
+    if (over) drawimagechecked(storyimg(PIC_SKELETON, 2), x, bodyy);
     if (clicked(over)) {
-        showcaption(mx, my - 50, 2, 150);
-        playsound(5, mx);
+        showcaption(mx, my - 50, CAPTION_CH5_OOPS, 150);
+        playsound(SOUND_TURNUP, mx);
         ch5skull = 1;
     }
     return over;
@@ -53,7 +61,7 @@ void skullmotion() {
         ch5skullvy += 0.5f;
     } else {
         ch5skullvy = -ch5skullvy * 0.85f;
-        PlayS_story(45, TruncateToInt(bodyx + fl(storyscroll) + 90.0f));
+        PlayS_story(STORYSOUND_SKULL, TruncateToInt(bodyx + fl(storyscroll) + 90.0f));
     }
     ch5skully += ch5skullvy;
 }
@@ -61,25 +69,25 @@ void skullmotion() {
 void skull(bool bodyover) {
     float x = bodyx + fl(storyscroll) + 90.0f, y = bodyy - 118.0f;
     SetRotation(360.0f * SinDeg(ch5skullx));
-    drawimagechecked(storyimg(1, 3), x + ch5skullx, y + ch5skully);
-    if (bodyover) drawimagechecked(storyimg(1, 4), x, y);
+    drawimagechecked(storyimg(PIC_SKELETON, 3), x + ch5skullx, y + ch5skully);
+    if (bodyover) drawimagechecked(storyimg(PIC_SKELETON, 4), x, y);
     SetRotation(0);
 }
 
 void box2(bool ready) {
     float x = fl(1580 + ch5box2x + storyscroll), y = 397.0f;
-    drawimagechecked(storyimg(2, 3), x + 131.0f, y + 53.0f);
-    drawimagechecked(storyimg(2, 1), x, y);
-    bool over = ready && ch5box2move == 0 && storypixel(storyimg(2, 1), x, y);
-    if (over) drawimagechecked(storyimg(2, 2), x, y);
+    drawimagechecked(storyimg(PIC_BOX2, 3), x + 131.0f, y + 53.0f);
+    drawimagechecked(storyimg(PIC_BOX2, 1), x, y);
+    bool over = ready && ch5box2move == 0 && storypixel(storyimg(PIC_BOX2, 1), x, y);
+    if (over) drawimagechecked(storyimg(PIC_BOX2, 2), x, y);
     if (!clicked(over)) return;
     if (ch5box2pushes >= 4) {
-        showcaption(mx, my - 20, 5, 200);
-        playsound(13, mx);
+        showcaption(mx, my - 20, CAPTION_CH5_STUCK, 200);
+        playsound(SOUND_CLICK, mx);
         return;
     }
-    showcaption(mx, my - 20, ch5box2pushes == 0 ? 8 : 3, 150);
-    PlayS_story(43, mx);
+    showcaption(mx, my - 20, ch5box2pushes == 0 ? CAPTION_CH5_ITMOVES : CAPTION_CH5_HNNNG, 150);
+    PlayS_story(STORYSOUND_BOXSLIDE, mx);
     ch5box2move = 1;
     ch5box2pushes += 1;
 }
@@ -93,17 +101,17 @@ void box2slide() {
 
 void box1(bool ready) {
     float x = 1900.0f + ch5box1x + fl(storyscroll), y = 325.0f + 0.06f * ch5box1x;
-    drawimagechecked(storyimg(3, 1), x, y);
-    bool over = ready && ch5box1move == 0 && storypixel(storyimg(3, 1), x, y);
-    if (over) drawimagechecked(storyimg(3, 2), x, y);
+    drawimagechecked(storyimg(PIC_BOX1, 1), x, y);
+    bool over = ready && ch5box1move == 0 && storypixel(storyimg(PIC_BOX1, 1), x, y);
+    if (over) drawimagechecked(storyimg(PIC_BOX1, 2), x, y);
     if (!clicked(over)) return;
     if (ch5box2pushes < 4 || ch5box1pushes >= 2) {
-        showcaption(mx, my - 20, ch5box2pushes < 4 ? 7 : 6, 150);
-        playsound(13, mx);
+        showcaption(mx, my - 20, ch5box2pushes < 4 ? CAPTION_CH5_TOOHIGH : CAPTION_CH5_NOFURTHER, 150);
+        playsound(SOUND_CLICK, mx);
         return;
     }
-    showcaption(mx, my - 20, 3, 150);
-    PlayS_story(44, mx);
+    showcaption(mx, my - 20, CAPTION_CH5_HNNNG, 150);
+    PlayS_story(STORYSOUND_BOXSLIDE2, mx);
     ch5box1move = 1;
     ch5box1pushes += 1;
 }
@@ -143,7 +151,7 @@ void storyscene5() {
     box2slide();
     box1(ready);
     box1slide();
-    storyclicknothing(t, 4);
+    storyclicknothing(t, CAPTION_CH5_COBWEBS);
     drawcaption();
     storymaproll(40);
 }

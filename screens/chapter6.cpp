@@ -17,12 +17,24 @@ namespace {
 
 float fl(int v) { return static_cast<float>(v); }
 
+// The objects of this chapter's picture slots, storyimg(object, variant).
+constexpr int PIC_DOOR = 1;
+constexpr int PIC_FRAMEWORK = 2;
+constexpr int PIC_LEVER = 3;
+constexpr int PIC_LADDER = 4;
+constexpr int PIC_STONE1 = 5;
+constexpr int PIC_STONE2 = 6;
+constexpr int PIC_WINDOW = 7;
+
 constexpr StoryPicture pictures[] = {
-    {1, 1, "door1.png"},       {1, 2, "door2.png"},          {1, 3, "door2-glow.png"}, {2, 1, "framework.png"},
-    {3, 1, "s1.png", 3, 34},   {3, 2, "s1-glow.png", 8, 39}, {3, 3, "sl1.png"},        {3, 4, "sl2.png"},
-    {3, 5, "sl3.png"},         {4, 1, "ladder.png"},         {5, 1, "stone1.png"},     {5, 2, "stone1-glow.png"},
-    {6, 1, "stone2.png"},      {6, 2, "stone2-glow.png"},    {7, 1, "window1.png"},    {7, 2, "window2.png"},
-    {7, 3, "window-glow.png"},
+    {PIC_DOOR, 1, "door1.png"}, {PIC_DOOR, 2, "door2.png"}, {PIC_DOOR, 3, "door2-glow.png"},
+    {PIC_FRAMEWORK, 1, "framework.png"},
+    {PIC_LEVER, 1, "s1.png", 3, 34}, {PIC_LEVER, 2, "s1-glow.png", 8, 39}, {PIC_LEVER, 3, "sl1.png"},
+    {PIC_LEVER, 4, "sl2.png"}, {PIC_LEVER, 5, "sl3.png"},
+    {PIC_LADDER, 1, "ladder.png"},
+    {PIC_STONE1, 1, "stone1.png"}, {PIC_STONE1, 2, "stone1-glow.png"},
+    {PIC_STONE2, 1, "stone2.png"}, {PIC_STONE2, 2, "stone2-glow.png"},
+    {PIC_WINDOW, 1, "window1.png"}, {PIC_WINDOW, 2, "window2.png"}, {PIC_WINDOW, 3, "window-glow.png"},
 };
 
 constexpr int windowx = 1789, windowy = 142;
@@ -37,17 +49,17 @@ void lever(bool ready) {
     if (ch6lever > 0 && ch6lever < 40) ch6lever += 1;
     if (ch6lever == 40 && ch6ladder == 0) {
         ch6ladder = 1;
-        PlayS_story(51, mx);
+        PlayS_story(STORYSOUND_LADDER, mx);
     }
     float x = fl(2195 + storyscroll), y = 592.0f;
     SetRotation(3.0f * fl(ch6lever));
-    drawimagechecked(storyimg(3, 1), x, y);
+    drawimagechecked(storyimg(PIC_LEVER, 1), x, y);
     bool over = ready && ch6lever == 0 && storydoor > 59 && storybox(x, y, 20.0f, 30.0f);
-    if (over) drawimagechecked(storyimg(3, 2), x, y);
+    if (over) drawimagechecked(storyimg(PIC_LEVER, 2), x, y);
     SetRotation(0);
     if (!clicked(over)) return;
     storyclickdone = 1;
-    PlayS_story(52, mx);
+    PlayS_story(STORYSOUND_LEVER, mx);
     ch6lever = 1;
 }
 
@@ -56,29 +68,29 @@ void lights() {
     if (ch6ladder > 0) alpha = 0.7f + 0.3f * SinDeg(fl(framecount) * 32.0f);
     if (ch6ladder >= 200) alpha = 1.0f;
     SetAlpha(alpha);
-    drawimagechecked(storyimg(3, 3), fl(2202 + storyscroll), 617.0f);
-    drawimagechecked(storyimg(3, 4), fl(2202 + storyscroll), 617.0f);
+    drawimagechecked(storyimg(PIC_LEVER, 3), fl(2202 + storyscroll), 617.0f);
+    drawimagechecked(storyimg(PIC_LEVER, 4), fl(2202 + storyscroll), 617.0f);
     SetAlpha(1);
 }
 
 void ladder() {
     int c = ch6ladder;
-    drawimagechecked(storyimg(4, 1), fl(TruncateToInt(2028.0f + 0.18f * fl(c)) + storyscroll), fl(320 + c));
+    drawimagechecked(storyimg(PIC_LADDER, 1), fl(TruncateToInt(2028.0f + 0.18f * fl(c)) + storyscroll), fl(320 + c));
     if (c > 0 && c < 200) ch6ladder += 2;
 }
 
 void door(bool ready) {
     float x = fl(2290 + storydoor + storyscroll), y = 585.0f;
     if (storydoor > 0 && storydoor < 66) storydoor += 2;
-    drawimagechecked(storyimg(1, 2), x, y);
+    drawimagechecked(storyimg(PIC_DOOR, 2), x, y);
     bool over = ready && storydoor == 0 && storybox(x, y, 155.0f, 133.0f);
-    if (over) drawimagechecked(storyimg(1, 3), x, y);
+    if (over) drawimagechecked(storyimg(PIC_DOOR, 3), x, y);
     if (clicked(over)) {
-        showcaption(mx, my - 50, 1, 200);
-        PlayS_story(47, mx);
+        showcaption(mx, my - 50, CAPTION_CH6_LEVER, 200);
+        PlayS_story(STORYSOUND_METALDOOR2, mx);
         storydoor = 1;
     }
-    drawimagechecked(storyimg(1, 1), fl(2430 + storyscroll), 570.0f);
+    drawimagechecked(storyimg(PIC_DOOR, 1), fl(2430 + storyscroll), 570.0f);
 }
 
 void breakwindow(float x, float y) {
@@ -92,13 +104,13 @@ void breakwindow(float x, float y) {
 void throwstone(float x, float y) {
     if (ch6window == 0) {
         ch6window = 1;
-        PlayS_story(49, mx);
-        showcaption(mx, my, 9, 200);
+        PlayS_story(STORYSOUND_GLASS2, mx);
+        showcaption(mx, my, CAPTION_CH6_CRACK, 200);
     } else {
         ch6window = 2;
-        PlayS_story(48, mx);
+        PlayS_story(STORYSOUND_GLASS, mx);
         breakwindow(x, y);
-        showcaption(mx, my, 10, 200);
+        showcaption(mx, my, CAPTION_CH6_CRASH, 200);
     }
     if (ch6stone1 == 1) ch6stone1 = 2;
     if (ch6stone2 == 1) ch6stone2 = 2;
@@ -107,17 +119,17 @@ void throwstone(float x, float y) {
 // The whole window is part of the background; its cracked shape is the hit shape throughout.
 void window(bool ready) {
     float x = fl(windowx + storyscroll), y = fl(windowy);
-    bool over = ready && ch6window < 2 && storypixel(storyimg(7, 1), x, y);
-    if (over) drawimagechecked(storyimg(7, 3), x, y);
+    bool over = ready && ch6window < 2 && storypixel(storyimg(PIC_WINDOW, 1), x, y);
+    if (over) drawimagechecked(storyimg(PIC_WINDOW, 3), x, y);
     if (clicked(over)) {
         if (stonecarried()) {
             throwstone(x, y);
         } else {
-            showcaption(mx, my, ch6window == 0 ? 8 : 9, 200);
-            playsound(13, mx);
+            showcaption(mx, my, ch6window == 0 ? CAPTION_CH6_SHUTTIGHT : CAPTION_CH6_CRACK, 200);
+            playsound(SOUND_CLICK, mx);
         }
     }
-    if (ch6window > 0) drawimagechecked(storyimg(7, ch6window), x, y);
+    if (ch6window > 0) drawimagechecked(storyimg(PIC_WINDOW, ch6window), x, y);
 }
 
 void stone(bool ready, int& state, int object, int sx, int sy) {
@@ -127,14 +139,14 @@ void stone(bool ready, int& state, int object, int sx, int sy) {
     bool over = ready && !stonecarried() && storybox(x, y, 30.0f, 30.0f);
     if (over) drawimagechecked(storyimg(object, 2), x, y);
     if (!clicked(over)) return;
-    showcaption(mx, my - 50, 6, 200);
-    PlayS_story(50, mx);
+    showcaption(mx, my - 50, CAPTION_CH6_STONE, 200);
+    PlayS_story(STORYSOUND_STONE, mx);
     state = 1;
 }
 
 void carriedstone() {
-    if (ch6stone1 == 1) drawimagechecked(storyimg(5, 1), fl(mx + 50), fl(my + 40));
-    if (ch6stone2 == 1) drawimagechecked(storyimg(6, 1), fl(mx + 50), fl(my + 40));
+    if (ch6stone1 == 1) drawimagechecked(storyimg(PIC_STONE1, 1), fl(mx + 50), fl(my + 40));
+    if (ch6stone2 == 1) drawimagechecked(storyimg(PIC_STONE2, 1), fl(mx + 50), fl(my + 40));
 }
 
 }  // namespace
@@ -156,15 +168,15 @@ void storyscene6() {
     ladder();
     door(ready);
     window(ready);
-    drawimagechecked(storyimg(2, 1), fl(1959 + storyscroll), 277.0f);
-    stone(ready, ch6stone1, 5, 1800, 740);
-    stone(ready, ch6stone2, 6, 1870, 720);
+    drawimagechecked(storyimg(PIC_FRAMEWORK, 1), fl(1959 + storyscroll), 277.0f);
+    stone(ready, ch6stone1, PIC_STONE1, 1800, 740);
+    stone(ready, ch6stone2, PIC_STONE2, 1870, 720);
     carriedstone();
     if (ch6ladder > 199 && ch6window == 2 && storyend == 0) {
-        showcaption(centerx, centery, 11, 200);
+        showcaption(centerx, centery, CAPTION_CH6_LADDERDOWN, 200);
         storysolved();
     }
-    storyclicknothing(t, stonecarried() ? 7 : 2);
+    storyclicknothing(t, stonecarried() ? CAPTION_CH6_SAVESTONE : CAPTION_CH6_WEEDS);
     drawcaption();
     storytitlepanel(t, screenw - 270, 70);
     storymaproll(40);

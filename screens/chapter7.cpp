@@ -19,12 +19,29 @@ namespace {
 
 float fl(int v) { return static_cast<float>(v); }
 
+// The objects of this chapter's picture slots, storyimg(object, variant).
+constexpr int PIC_BOXDOOR = 1;
+constexpr int PIC_KEY = 2;
+constexpr int PIC_LOCK = 3;
+constexpr int PIC_LAMPLIGHT = 4;
+constexpr int PIC_DOOR = 5;
+constexpr int PIC_CRANELIGHTS = 6;
+constexpr int PIC_CRANELIGHT = 7;
+constexpr int PIC_CRANE = 8;
+constexpr int PIC_CONTAINER = 9;
+
 constexpr StoryPicture pictures[] = {
-    {1, 1, "bdoor1.png"}, {1, 2, "bdoor2.png"}, {1, 3, "bdoor3.png"},   {1, 4, "bdoor4.png"},
-    {1, 5, "bdoor5.png"}, {1, 6, "bdoor6.png"}, {1, 7, "bdoor7.png"},   {2, 1, "key.png"},
-    {2, 2, "key2.png"},   {3, 1, "lock1.png"},  {3, 2, "lock2.png"},    {3, 3, "lock3.png"},
-    {4, 1, "lamplight.png"}, {5, 1, "door.png"}, {6, 1, "cranelights.png"}, {7, 1, "cranelight.png"},
-    {8, 1, "crane.png"},  {9, 1, "container.png"},
+    {PIC_BOXDOOR, 1, "bdoor1.png"}, {PIC_BOXDOOR, 2, "bdoor2.png"}, {PIC_BOXDOOR, 3, "bdoor3.png"},
+    {PIC_BOXDOOR, 4, "bdoor4.png"}, {PIC_BOXDOOR, 5, "bdoor5.png"}, {PIC_BOXDOOR, 6, "bdoor6.png"},
+    {PIC_BOXDOOR, 7, "bdoor7.png"},
+    {PIC_KEY, 1, "key.png"}, {PIC_KEY, 2, "key2.png"},
+    {PIC_LOCK, 1, "lock1.png"}, {PIC_LOCK, 2, "lock2.png"}, {PIC_LOCK, 3, "lock3.png"},
+    {PIC_LAMPLIGHT, 1, "lamplight.png"},
+    {PIC_DOOR, 1, "door.png"},
+    {PIC_CRANELIGHTS, 1, "cranelights.png"},
+    {PIC_CRANELIGHT, 1, "cranelight.png"},
+    {PIC_CRANE, 1, "crane.png"},
+    {PIC_CONTAINER, 1, "container.png"},
 };
 
 // Where each opening frame of the box sits against the shut one.
@@ -49,91 +66,91 @@ void takeclick() {
 
 void clicknothingfirst(bool ready) {
     if (!ready || mhit1 != 1 || captiontimer != 0 || storyend != 0) return;
-    showcaption(mx, my, 4, 100);
-    playsound(13, mx);
+    showcaption(mx, my, CAPTION_CH7_LOOKAROUND, 100);
+    playsound(SOUND_CLICK, mx);
 }
 
 void lamp() {
     if (GetRandomInt(1, 30) == 1) {
         ch7lamp = -ch7lamp;
-        if (ch7lamp == 1) PlayS_story(13, sx(985));
+        if (ch7lamp == 1) PlayS_story(STORYSOUND_ELECTRIC, sx(985));
     }
-    if (ch7lamp == 1) drawimagechecked(storyimg(4, 1), fl(sx(985)), 230.0f);
+    if (ch7lamp == 1) drawimagechecked(storyimg(PIC_LAMPLIGHT, 1), fl(sx(985)), 230.0f);
 }
 
 void key(bool ready) {
     if (ch7key != 0) return;
     float x = fl(sx(1228)), y = 502.0f;
-    drawimagechecked(storyimg(2, 1), x, y);
+    drawimagechecked(storyimg(PIC_KEY, 1), x, y);
     bool over = ready && ch7box == 6 && storybox(x, y, 31.0f, 13.0f);
-    if (over) drawimagechecked(storyimg(2, 2), x, y);
+    if (over) drawimagechecked(storyimg(PIC_KEY, 2), x, y);
     if (!clicked(over)) return;
     takeclick();
     ch7key = 1;
-    PlayS_story(11, mx);
+    PlayS_story(STORYSOUND_KEY, mx);
 }
 
 void box(bool ready) {
     float x = fl(sx(1232)), y = 456.0f;
     if (ch7box == 0) {
-        drawimagechecked(storyimg(1, 1), x, y);
+        drawimagechecked(storyimg(PIC_BOXDOOR, 1), x, y);
         bool over = ready && storybox(x, y, 38.0f, 63.0f);
-        if (over) drawimagechecked(storyimg(1, 7), x, y);
+        if (over) drawimagechecked(storyimg(PIC_BOXDOOR, 7), x, y);
         if (!clicked(over)) return;
         takeclick();
         ch7box = 1;
-        PlayS_story(12, mx);
+        PlayS_story(STORYSOUND_BOXOPEN, mx);
     }
     if (ch7box < 6 && framecount % 3 == 0) ch7box += 1;
-    drawimagechecked(storyimg(1, ch7box), x + fl(boxframes[ch7box].dx), y + fl(boxframes[ch7box].dy));
+    drawimagechecked(storyimg(PIC_BOXDOOR, ch7box), x + fl(boxframes[ch7box].dx), y + fl(boxframes[ch7box].dy));
 }
 
 void door() {
     if (ch7locktimer > 0) ch7locktimer += 1;
     if (ch7locktimer == 50) {
         ch7door = 1;
-        PlayS_story(14, sx(1486 + ch7door));
+        PlayS_story(STORYSOUND_METALDOOR, sx(1486 + ch7door));
     }
     if (ch7door > 0) ch7door += 2;
     if (ch7door > 260) {
         ch7door = 260;
         if (ch7crane == 0) ch7crane = 1;
     }
-    drawimagechecked(storyimg(5, 1), fl(sx(1486 + ch7door)), 408.0f);
+    drawimagechecked(storyimg(PIC_DOOR, 1), fl(sx(1486 + ch7door)), 408.0f);
 }
 
 void lock(bool ready) {
     if (ch7lock != 0) {
-        drawimagechecked(storyimg(3, 2), fl(sx(1347 + ch7door)), 466.0f);
+        drawimagechecked(storyimg(PIC_LOCK, 2), fl(sx(1347 + ch7door)), 466.0f);
         return;
     }
     float x = fl(sx(1336)), y = 458.0f;
-    drawimagechecked(storyimg(3, 1), x, y);
+    drawimagechecked(storyimg(PIC_LOCK, 1), x, y);
     bool over = ready && storybox(x, y, 25.0f, 36.0f);
-    if (over) drawimagechecked(storyimg(3, 3), x, y);
+    if (over) drawimagechecked(storyimg(PIC_LOCK, 3), x, y);
     if (!clicked(over)) return;
     if (ch7key != 1) {
-        showcaption(mx, my, 1, 200);
-        playsound(13, mx);
+        showcaption(mx, my, CAPTION_CH7_LOCKED, 200);
+        playsound(SOUND_CLICK, mx);
         return;
     }
     ch7lock = 1;
     ch7key = 2;
     ch7locktimer = 1;
-    PlayS_story(10, centerx);
+    PlayS_story(STORYSOUND_LOCKOPEN, centerx);
     takeclick();
 }
 
 void cranelights() {
     int n = ch7crane;
     if (n <= 0) return;
-    if (n == 20) PlayS_story(9, centerx);
-    if (n == 50) PlayS_storychannel(18, centerx);
+    if (n == 20) PlayS_story(STORYSOUND_CRANE1, centerx);
+    if (n == 50) PlayS_storychannel(STORYSOUND_CRANE4, centerx);
     ch7crane += 1;
     SetAlpha(fl(n - 49) * 0.05f + 0.5f * SinDeg(fl(n - 49) * 50.0f));
-    drawimagechecked(storyimg(6, 1), fl(sx(1429)), 271.0f);
+    drawimagechecked(storyimg(PIC_CRANELIGHTS, 1), fl(sx(1429)), 271.0f);
     SetAlpha(clamphigh(0.05f * fl(ch7crane - 100)));
-    drawimagechecked(storyimg(7, 1), fl(sx(1789)), 211.0f);
+    drawimagechecked(storyimg(PIC_CRANELIGHT, 1), fl(sx(1789)), 211.0f);
     SetAlpha(1);
 }
 
@@ -144,12 +161,12 @@ void crane() {
     if (c > 247 && c < 300) ch7craney -= 3;
     if (c > 299) ch7craney -= 5;
     if (c > 300) ch7containery -= 2;
-    if (c == 100) PlayS_story(15, x);
-    if (c == 247) PlayS_story(17, x);
-    if (c == 300) PlayS_story(16, x);
-    drawimagechecked(storyimg(9, 1), fl(x), fl(710 + ch7containery));
+    if (c == 100) PlayS_story(STORYSOUND_CRANE2, x);
+    if (c == 247) PlayS_story(STORYSOUND_CONTAINERHIT, x);
+    if (c == 300) PlayS_story(STORYSOUND_CRANE3, x);
+    drawimagechecked(storyimg(PIC_CONTAINER, 1), fl(x), fl(710 + ch7containery));
     if (ch7containery == -600) storysolved();
-    drawimagechecked(storyimg(8, 1), fl(x), fl(-200 + ch7craney));
+    drawimagechecked(storyimg(PIC_CRANE, 1), fl(x), fl(-200 + ch7craney));
 }
 
 }  // namespace
@@ -178,6 +195,6 @@ void storyscene7() {
     crane();
     storytitlepanel(t, centerx, screenh - 70);
     drawcaption();
-    if (ch7key == 1) drawimagechecked(storyimg(2, 1), fl(mx + 38), fl(my + 52));
+    if (ch7key == 1) drawimagechecked(storyimg(PIC_KEY, 1), fl(mx + 38), fl(my + 52));
     storymaproll(5);
 }

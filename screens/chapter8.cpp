@@ -18,12 +18,21 @@ float fl(int v) { return static_cast<float>(v); }
 
 constexpr int readyafter = 50;
 
+// The objects of this chapter's picture slots, storyimg(object, variant).
+constexpr int PIC_BOX = 1;
+constexpr int PIC_CABLE = 2;
+constexpr int PIC_GENERATOR = 3;
+constexpr int PIC_LIGHTS = 4;
+constexpr int PIC_LIGHT = 5;
+
 constexpr StoryPicture pictures[] = {
-    {1, 1, "box.png"},   {1, 2, "b1.png"},    {1, 3, "b2.png"},       {1, 4, "b3.png"},
-    {1, 5, "b4.png"},    {1, 6, "b1-glow.png"}, {2, 1, "cable.png"},  {2, 2, "cable-glow.png"},
-    {2, 3, "cablepart.png"}, {3, 1, "gen-glow.png"}, {4, 1, "l1.png"}, {4, 2, "l2.png"},
-    {4, 3, "l3.png"},    {4, 4, "l4.png"},    {4, 5, "l5.png"},       {4, 6, "l6.png"},
-    {4, 7, "l7.png"},    {5, 1, "light.png"},
+    {PIC_BOX, 1, "box.png"}, {PIC_BOX, 2, "b1.png"}, {PIC_BOX, 3, "b2.png"}, {PIC_BOX, 4, "b3.png"},
+    {PIC_BOX, 5, "b4.png"}, {PIC_BOX, 6, "b1-glow.png"},
+    {PIC_CABLE, 1, "cable.png"}, {PIC_CABLE, 2, "cable-glow.png"}, {PIC_CABLE, 3, "cablepart.png"},
+    {PIC_GENERATOR, 1, "gen-glow.png"},
+    {PIC_LIGHTS, 1, "l1.png"}, {PIC_LIGHTS, 2, "l2.png"}, {PIC_LIGHTS, 3, "l3.png"}, {PIC_LIGHTS, 4, "l4.png"},
+    {PIC_LIGHTS, 5, "l5.png"}, {PIC_LIGHTS, 6, "l6.png"}, {PIC_LIGHTS, 7, "l7.png"},
+    {PIC_LIGHT, 1, "light.png"},
 };
 
 struct Place {
@@ -43,23 +52,23 @@ bool clicked(bool over) { return over && mhit1 == 1; }
 void cable() {
     if (ch8cable != 0) return;
     float x = sx(2275), y = 645.0f;
-    drawimagechecked(storyimg(2, 1), x, y);
+    drawimagechecked(storyimg(PIC_CABLE, 1), x, y);
     bool over = ready() && ch8lid > 30 && storybox(x, y, 20.0f, 20.0f);
-    if (over) drawimagechecked(storyimg(2, 2), x, y);
+    if (over) drawimagechecked(storyimg(PIC_CABLE, 2), x, y);
     if (!clicked(over)) return;
-    showcaption(mx, my - 50, 7, 200);
-    playsound(5, mx);
+    showcaption(mx, my - 50, CAPTION_CH8_LONGCABLE, 200);
+    playsound(SOUND_TURNUP, mx);
     ch8cable = 1;
 }
 
 void lid() {
     float x = sx(2280), y = 612.0f;
-    drawimagechecked(storyimg(1, ch8lid / 8 + 2), x, y);
-    bool over = ready() && ch8lid == 0 && storypixel(storyimg(1, 2), x, y);
-    if (over) drawimagechecked(storyimg(1, 6), x, y);
+    drawimagechecked(storyimg(PIC_BOX, ch8lid / 8 + 2), x, y);
+    bool over = ready() && ch8lid == 0 && storypixel(storyimg(PIC_BOX, 2), x, y);
+    if (over) drawimagechecked(storyimg(PIC_BOX, 6), x, y);
     if (!clicked(over)) return;
-    showcaption(mx, my - 50, 2, 200);
-    PlayS_story(40, mx);
+    showcaption(mx, my - 50, CAPTION_CH8_LIDOPEN, 200);
+    PlayS_story(STORYSOUND_TRUNK, mx);
     ch8lid = 1;
 }
 
@@ -67,29 +76,29 @@ void lid() {
 void socket() {
     bool near = storybox(sx(1234), 697.0f, 300.0f, 100.0f);
     if (ch8cable == 1 && near && mhit1 == 1) {
-        showcaption(mx, my - 50, 3, 200);
-        playsound(13, mx);
-        PlayS_story(13, mx);
-        PlayS_story(53, mx);
+        showcaption(mx, my - 50, CAPTION_CH8_PLUGGEDIN, 200);
+        playsound(SOUND_CLICK, mx);
+        PlayS_story(STORYSOUND_ELECTRIC, mx);
+        PlayS_story(STORYSOUND_PLUGIN, mx);
         ch8cable = 2;
     }
-    if (ch8cable == 2) drawimagechecked(storyimg(2, 3), sx(1234), 697.0f);
+    if (ch8cable == 2) drawimagechecked(storyimg(PIC_CABLE, 3), sx(1234), 697.0f);
 }
 
 void generator() {
     float x = sx(genx), y = fl(geny);
     if (ch8gen > 0) ch8gen += 1;
-    bool over = ready() && ch8gen == 0 && ch8cable != 1 && storypixelprobe(storyimg(3, 1), x, y, coll3img);
-    if (over) drawimagechecked(storyimg(3, 1), x, y);
+    bool over = ready() && ch8gen == 0 && ch8cable != 1 && storypixelprobe(storyimg(PIC_GENERATOR, 1), x, y, coll3img);
+    if (over) drawimagechecked(storyimg(PIC_GENERATOR, 1), x, y);
     if (clicked(over)) {
         ch8gen = 1;
-        PlayS_story(54, TruncateToInt(x));
-        showcaption(mx, my - 150, 4, 200);
+        PlayS_story(STORYSOUND_GEN1, TruncateToInt(x));
+        showcaption(mx, my - 150, CAPTION_CH8_ITRUNS, 200);
     }
-    if (ch8gen == 10) PlayS_storychannel(55, TruncateToInt(x));
+    if (ch8gen == 10) PlayS_storychannel(STORYSOUND_GEN2, TruncateToInt(x));
     for (int k = 1; k <= 7; ++k) {
         SetAlpha(0.1f * fl(ch8gen - 10 - 10 * k));
-        drawimagechecked(storyimg(5, 1), x + fl(10 * k + 8), y - 68.0f - fl(3 * k));
+        drawimagechecked(storyimg(PIC_LIGHT, 1), x + fl(10 * k + 8), y - 68.0f - fl(3 * k));
     }
     SetAlpha(1);
 }
@@ -98,16 +107,16 @@ void generator() {
 void lights() {
     if (ch8gen > 40 && ch8cable == 2 && ch8lights == 0) ch8lights = 1;
     if (ch8lights > 0) ch8lights += 1;
-    if (ch8lights == 10) PlayS_story(58, centerx);
-    if (ch8lights == 20) PlayS_story(16, centerx);
+    if (ch8lights == 10) PlayS_story(STORYSOUND_BEEP, centerx);
+    if (ch8lights == 20) PlayS_story(STORYSOUND_CRANE3, centerx);
     for (int k = 1; k <= 7; ++k) {
         SetAlpha(0.1f * fl(ch8lights - 10 - 10 * k));
-        drawimagechecked(storyimg(4, k), sx(lightplaces[k].x), fl(lightplaces[k].y));
+        drawimagechecked(storyimg(PIC_LIGHTS, k), sx(lightplaces[k].x), fl(lightplaces[k].y));
     }
     SetAlpha(1);
     if (ch8lights != 200) return;
     storysolved();
-    showcaption(centerx, centery, 5, 200);
+    showcaption(centerx, centery, CAPTION_CH8_LIGHT, 200);
 }
 
 }  // namespace
@@ -123,15 +132,15 @@ void storyscene8() {
     drawstorybackground(storyscrollf);
     storyclickdone = 0;
     if (ch8lid > 0 && ch8lid < 31) ch8lid += 1;
-    drawimagechecked(storyimg(1, 1), sx(2280), 670.0f);
+    drawimagechecked(storyimg(PIC_BOX, 1), sx(2280), 670.0f);
     cable();
     lid();
     socket();
     generator();
     lights();
     storytitlepanel(readyafter, centerx, 70);
-    if (ch8cable == 1) drawimagechecked(storyimg(2, 3), fl(mx), fl(my + 70));
-    storyclicknothing(readyafter, ch8cable == 1 ? 6 : 1);
+    if (ch8cable == 1) drawimagechecked(storyimg(PIC_CABLE, 3), fl(mx), fl(my + 70));
+    storyclicknothing(readyafter, ch8cable == 1 ? CAPTION_CH8_FINDSOCKET : CAPTION_CH8_TOODARK);
     drawcaption();
     storymaproll(40);
 }

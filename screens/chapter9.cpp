@@ -19,13 +19,22 @@ namespace {
 
 float fl(int v) { return static_cast<float>(v); }
 
+// The objects of this chapter's picture slots, storyimg(object, variant).
+constexpr int PIC_SHIP = 1;
+constexpr int PIC_JETTY = 2;
+constexpr int PIC_ANCHOR = 3;
+constexpr int PIC_DOOR = 4;
+constexpr int PIC_LEVER = 5;
+constexpr int PIC_LIGHT = 6;
+
 constexpr StoryPicture pictures[] = {
-    {1, 1, "ship.png"},        {3, 1, "anchor.png"},       {4, 1, "door1.png"},
-    {4, 2, "door2.png"},       {4, 3, "door3.png"},        {4, 4, "door4.png"},
-    {4, 5, "door5.png"},       {4, 6, "door6.png"},        {4, 7, "door7.png"},
-    {4, 8, "door8.png"},       {4, 9, "door9.png"},        {4, 10, "door10.png"},
-    {4, 11, "door1-glow.png"}, {5, 1, "lever.png", 6, 52}, {5, 2, "lever-glow.png", 11, 52},
-    {6, 1, "light.png"},
+    {PIC_SHIP, 1, "ship.png"},
+    {PIC_ANCHOR, 1, "anchor.png"},
+    {PIC_DOOR, 1, "door1.png"}, {PIC_DOOR, 2, "door2.png"}, {PIC_DOOR, 3, "door3.png"}, {PIC_DOOR, 4, "door4.png"},
+    {PIC_DOOR, 5, "door5.png"}, {PIC_DOOR, 6, "door6.png"}, {PIC_DOOR, 7, "door7.png"}, {PIC_DOOR, 8, "door8.png"},
+    {PIC_DOOR, 9, "door9.png"}, {PIC_DOOR, 10, "door10.png"}, {PIC_DOOR, 11, "door1-glow.png"},
+    {PIC_LEVER, 1, "lever.png", 6, 52}, {PIC_LEVER, 2, "lever-glow.png", 11, 52},
+    {PIC_LIGHT, 1, "light.png"},
 };
 
 struct Offset {
@@ -56,30 +65,30 @@ void sail() {
 void anchorandship(int t) {
     float a = std::max(0.0f, 1.5f - 0.003f * fl(storyframe));
     float r = a * SinDeg(fl(framecount));
-    if (ch9anchor == 1) PlayS_storychannel(59, TruncateToInt(shipx() - 430.0f));
+    if (ch9anchor == 1) PlayS_storychannel(STORYSOUND_CHAIN, TruncateToInt(shipx() - 430.0f));
     if (ch9anchor == 299) stopstorychannel();
     if (storyframe > t + 240 && ch9anchor < 300) ch9anchor += 1;
-    if (ch9anchor == 270) PlayS_story(57, TruncateToInt(shipx() - 435.0f));
+    if (ch9anchor == 270) PlayS_story(STORYSOUND_SPLASH, TruncateToInt(shipx() - 435.0f));
     SetRotation(r);
-    drawimagechecked(storyimg(3, 1), shipx() - 435.0f, ch9shipy - 130.0f + fl(ch9anchor) - 5.0f * a * r);
-    drawimagechecked(storyimg(1, 1), shipx(), ch9shipy);
+    drawimagechecked(storyimg(PIC_ANCHOR, 1), shipx() - 435.0f, ch9shipy - 130.0f + fl(ch9anchor) - 5.0f * a * r);
+    drawimagechecked(storyimg(PIC_SHIP, 1), shipx(), ch9shipy);
     SetRotation(0);
 }
 
 float doorx() { return shipx() + 50.0f; }
 float doory() { return ch9shipy + 75.0f - 0.13f * fl(storydoor); }
-const TImage& doorframe() { return storyimg(4, storydoor / 4 + 1); }
+const TImage& doorframe() { return storyimg(PIC_DOOR, storydoor / 4 + 1); }
 
 // The door only opens by itself; a knock says so.
 void door(bool ready) {
-    if (storydoor == 1) PlayS_story(17, TruncateToInt(doorx()));
+    if (storydoor == 1) PlayS_story(STORYSOUND_CONTAINERHIT, TruncateToInt(doorx()));
     if (storydoor > 0 && storydoor < 36) storydoor += 1;
     drawimagechecked(doorframe(), doorx(), doory());
-    bool over = ready && ch9lever == 0 && storypixel(storyimg(4, 1), doorx(), doory());
-    if (over) drawimagechecked(storyimg(4, 11), doorx(), doory());
+    bool over = ready && ch9lever == 0 && storypixel(storyimg(PIC_DOOR, 1), doorx(), doory());
+    if (over) drawimagechecked(storyimg(PIC_DOOR, 11), doorx(), doory());
     if (!clicked(over)) return;
-    showcaption(mx, my - 50, 2, 200);
-    playsound(13, mx);
+    showcaption(mx, my - 50, CAPTION_CH9_SHUTTIGHT, 200);
+    playsound(SOUND_CLICK, mx);
 }
 
 void lever(bool ready) {
@@ -87,24 +96,24 @@ void lever(bool ready) {
     if (ch9lever >= 40 && ch9lights == 0) ch9lights = 1;
     float x = shipx() + 470.0f, y = ch9shipy + 70.0f;
     SetRotation(fl(ch9lever));
-    drawimagechecked(storyimg(5, 1), x, y);
+    drawimagechecked(storyimg(PIC_LEVER, 1), x, y);
     SetRotation(0);
     bool over = ready && ch9lever == 0 && fl(mx) > x - 30.0f && fl(mx) < x + 30.0f && fl(my) > y - 60.0f &&
                 fl(my) < y + 20.0f;
-    if (over) drawimagechecked(storyimg(5, 2), x, y - 4.0f);
+    if (over) drawimagechecked(storyimg(PIC_LEVER, 2), x, y - 4.0f);
     if (!clicked(over)) return;
-    showcaption(mx, my - 50, 3, 200);
-    PlayS_story(52, mx);
+    showcaption(mx, my - 50, CAPTION_CH9_CLUNK, 200);
+    PlayS_story(STORYSOUND_LEVER, mx);
     ch9lever = 1;
 }
 
 void lights() {
     if (ch9lights > 0) ch9lights += 1;
     if (ch9lights > 79 && storydoor == 0) storydoor = 1;
-    if (ch9lights == 20) PlayS_story(58, TruncateToInt(shipx()));
+    if (ch9lights == 20) PlayS_story(STORYSOUND_BEEP, TruncateToInt(shipx()));
     for (int k = 1; k <= 4; ++k) {
         SetAlpha(0.1f * fl(ch9lights - 20 * k));
-        drawimagechecked(storyimg(6, 1), shipx() + fl(lamps[k].dx), ch9shipy + fl(lamps[k].dy));
+        drawimagechecked(storyimg(PIC_LIGHT, 1), shipx() + fl(lamps[k].dx), ch9shipy + fl(lamps[k].dy));
     }
     SetAlpha(1);
 }
@@ -120,7 +129,7 @@ void preparescene9() {
 void loadscene9() {
     loadstorypictures("9", pictures);
     // The jetty hangs from its bottom-right corner, the scene's own corner.
-    TImage& jetty = storyimg(2, 1);
+    TImage& jetty = storyimg(PIC_JETTY, 1);
     jetty = loadimagechecked("data\\story\\9\\steg.png");
     if (jetty) SetImageHandlePoint(jetty, GetImageWidth(jetty), GetImageHeight(jetty));
 }
@@ -136,15 +145,15 @@ void storyscene9() {
     door(ready);
     lever(ready);
     lights();
-    drawimagechecked(storyimg(2, 1), fl(2732 + storyscroll), 768.0f);
+    drawimagechecked(storyimg(PIC_JETTY, 1), fl(2732 + storyscroll), 768.0f);
     if (ready) drawimagechecked(doorframe(), doorx(), doory());
-    if (storyat(t + 100)) PlayS_story(56, centerx);
-    storyclicknothing(t, 1);
+    if (storyat(t + 100)) PlayS_story(STORYSOUND_BOAT1, centerx);
+    storyclicknothing(t, CAPTION_CH9_WATER);
     storytitlepanel(t, centerx, 70);
     drawcaption();
     if (ch9lights == 200) {
         storysolved();
-        showcaption(centerx, centery, 4, 200);
+        showcaption(centerx, centery, CAPTION_CH9_ALLABOARD, 200);
     }
     storymaproll(40);
 }

@@ -64,8 +64,8 @@ void instload() {
     deleteintrostuff_dynamic();
     CollectGarbage();
     loadloadstuff_dynamic();
-    playsound(41, centerx);
-    screen = -1;
+    playsound(SOUND_LOADING, centerx);
+    screen = SCREEN_LOAD;
     fadein();
 }
 
@@ -99,11 +99,11 @@ void drawlogo() {
         logoalpha = 0.0f;
     }
     if (loadprogress > 1) {
-        if (loadprogress == 3) playsound(26, centerx);
+        if (loadprogress == 3) playsound(SOUND_LOGOAPPEAR, centerx);
         logoy = logoy - (logoy - 150.0f) * 0.1f;
         logoscale = logoscale - (logoscale - 1.0f) * 0.03f;
-        if (screen == -1) logoalpha = logoalpha - (logoalpha - 1.0f) * 0.03f;
-        if (screen == 0 && prevscreen == -1) {
+        if (screen == SCREEN_LOAD) logoalpha = logoalpha - (logoalpha - 1.0f) * 0.03f;
+        if (screen == SCREEN_MENU && prevscreen == SCREEN_LOAD) {
             logoalpha = logoalpha * 0.9f;
             if (logoalpha < 0.2f) logoalpha = 0.0f;
         }

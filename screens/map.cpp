@@ -189,7 +189,7 @@ void drawpanelstars(int px, int py, int won) {
 
 void startlevel(int level, int soundx) {
     playerlevel[prow()] = level;
-    playsound(32, soundx);
+    playsound(SOUND_LEVELSELECTION, soundx);
     selectedlevel = level;
     golevel(level);
 }
@@ -258,7 +258,7 @@ void partbuttons() {
         drawimagechecked(dot, x, f(y));
         unlight();
         if (mhit1 == 1) {
-            playsound(13, mx);
+            playsound(SOUND_CLICK, mx);
             mappart = i;
             maptargetx = (i - 1) * partwidth;
         }
@@ -344,7 +344,7 @@ void instadventuremap() {
     CollectGarbage();
     loadmapstuff_dynamic();
     curstage = stageoflevel(maxlevel[prow()]);
-    loadgamebg_dynamic(13);
+    loadgamebg_dynamic(SCREEN_MAP);
     mapeffectframe = 0;
     helppage = 1;
     readmouse = 1;
@@ -359,11 +359,11 @@ void instadventuremap() {
     mapscroll = 0;
     bartargety = -120;
     bary = -120;
-    if (screen != 0) playmusicfile("/music/menu.ogg", 1);
+    if (screen != SCREEN_MENU) playmusicfile("/music/menu.ogg", 1);
     for (int s = 1; s <= 20; ++s) stagehover[s] = 0;
     resulttimer = 0;
-    playsound(6, 0);
-    screen = 13;
+    playsound(SOUND_TURNDOWN, 0);
+    screen = SCREEN_MAP;
     fadein();
 }
 
@@ -427,8 +427,9 @@ void drawmapinfo() {
         drawtext(menuline(14, 17), f(centerx + o), f(bary - 12), 3, 7);
     }
     uilayer = popupfade > 0 || maprollopen > 0 ? 2 : 1;
-    if (button(f(centerx - o), f(screenh - bary - 25), 12, 1, menuline(14, 18)) == BUTTON_CLICKED) goscreen(21, 0);
-    if (button(f(centerx + 80), f(bary - 15), 11, 1, gameline(3, 3)) == BUTTON_CLICKED) goscreen(0, 0);
+    if (button(f(centerx - o), f(screenh - bary - 25), 12, 1, menuline(14, 18)) == BUTTON_CLICKED)
+        goscreen(SCREEN_SHOP, 0);
+    if (button(f(centerx + 80), f(bary - 15), 11, 1, gameline(3, 3)) == BUTTON_CLICKED) goscreen(SCREEN_MENU, 0);
     partbuttons();
     playbutton(o);
 }
@@ -449,7 +450,7 @@ void drawmapstage(int x, int y, int s) {
             maphookrun = 0;
             maphookstage = 0;
             burstcolour(x + 82, y + 40, 5);
-            playsound(52, x + 82);
+            playsound(SOUND_WINSTAR1, x + 82);
             openmaproll(maprollx, maprolly);
         }
     }

@@ -58,7 +58,7 @@ void drawat(const TImage& image, float x, float y, float rotation, float scale, 
 
 void fly() {
     float s = maprollstartscale, q = 1.0f, r = 1.0f;
-    if (maprollopen == 1) playsound(5, maprollx);
+    if (maprollopen == 1) playsound(SOUND_TURNUP, maprollx);
     if (maprollopen < 60) maprollopen += 1;
     if (maprollclose == 0) {
         maprollx = ease(maprollx, centerx, 0.05f);
@@ -68,7 +68,7 @@ void fly() {
     }
     if (maprollclose > 30) {
         int restx = -50, resty = screenh + 50;
-        if (screen == 13) restx = centerx + 220, resty = screenh - bary - 10;
+        if (screen == SCREEN_MAP) restx = centerx + 220, resty = screenh - bary - 10;
         maprollx = ease(maprollx, restx, 0.07f);
         maprolly = ease(maprolly, resty, 0.07f);
         maprollangle = ease(maprollangle, 30, 0.055f);
@@ -81,7 +81,7 @@ void fly() {
 }
 
 void unroll() {
-    if (maprollunroll == 1) playsound(57, maprollx);
+    if (maprollunroll == 1) playsound(SOUND_PAPER, maprollx);
     maprollx = centerx;
     maprolly = centery;
     maprollhalf = ease(maprollhalf, maprollclose > 0 ? 0 : 450, 0.2f);
@@ -171,7 +171,7 @@ void marksandwalkers(int c) {
 }
 
 void paper(int c) {
-    if (maprollpapertime == 1) playsound(58, centerx - 300);
+    if (maprollpapertime == 1) playsound(SOUND_PAPER2, centerx - 300);
     maprollpapertime += 1;
     maprollpaperx = centerx - 300;
     maprollpapery = ease(maprollpapery, maprollclose > 0 ? -250 : 250, 0.1f);
@@ -191,12 +191,12 @@ void paper(int c) {
 
 void continuebutton() {
     SetAlpha(clamphigh(fl(maprollpapertime) * 0.05f));
-    std::string label = screen == 13 ? storyline(11, 11) : menuline(20, 4);
+    std::string label = screen == SCREEN_MAP ? storyline(11, 11) : menuline(20, 4);
     int pressed = button(fl(maprollx + 370), fl(maprolly + 330), 3, 2, label);
     SetAlpha(1);
     if (pressed != BUTTON_CLICKED) return;
     // The whole home part leaves through here, not only its first frame.
-    if (screen == 18 && storychapter == 1 && storyhomepart > 0) {
+    if (screen == SCREEN_STORY && storychapter == 1 && storyhomepart > 0) {
         storyleave = 1;
         return;
     }
@@ -204,7 +204,7 @@ void continuebutton() {
 }
 
 void closing() {
-    if (maprollclose == 1) playsound(59, centerx);
+    if (maprollclose == 1) playsound(SOUND_PAPERBACK, centerx);
     maprollclose += 1;
     if (maprollclose < 90) return;
     maprollopen = maprollpapertime = maprollunroll = maprollclose = 0;
@@ -214,7 +214,7 @@ void closing() {
 
 int maprollcurrentmark() {
     int level = 0;
-    if (profileok()) level = screen == 18 ? playerlevel[curplayer] : maxlevel[curplayer];
+    if (profileok()) level = screen == SCREEN_STORY ? playerlevel[curplayer] : maxlevel[curplayer];
     int c = 1;
     for (int s = 1; s <= 27; ++s)
         if (stageend[s] < level) c += 1;

@@ -146,7 +146,7 @@ void instmenu() {
     deleteshopstuff_dynamic();
     CollectGarbage();
     loadmenustuff_dynamic();
-    if (prevscreen != -1) {
+    if (prevscreen != SCREEN_LOAD) {
         loadtitlebg();
         // The logo stays loaded for the whole run: only the load screen's menu shows it.
         logoalpha = 0.0f;
@@ -160,7 +160,7 @@ void instmenu() {
     popupfade = 0;
     paused = -1;
     menuframe = 0;
-    if (screen != 13) {
+    if (screen != SCREEN_MAP) {
         musicvolume = 0;
         playmusicfile("/music/menu.ogg", 1);
     }
@@ -170,8 +170,8 @@ void instmenu() {
     }
     resulttimer = 0;
     menubottomy = screenh + 100;
-    if (prevscreen != -1) fadein();
-    screen = 0;
+    if (prevscreen != SCREEN_LOAD) fadein();
+    screen = SCREEN_MENU;
 }
 
 void showmenu() {

@@ -87,7 +87,7 @@ void instintro(int page) {
             }
         }
     }
-    screen = -2;
+    screen = SCREEN_SPLASH;
     intropage = page;
     introtimer = 0;
     fadein();
@@ -96,8 +96,8 @@ void instintro(int page) {
 void showintro() {
     introtimer += 1;
     if (pagewanted(intropage)) {
-        if (intropage < intropagecount) goscreen(-2, intropage + 1);
-        else goscreen(-1, 0);
+        if (intropage < intropagecount) goscreen(SCREEN_SPLASH, intropage + 1);
+        else goscreen(SCREEN_LOAD, 0);
     }
     if (keyf3 == 1) debugflag = 1;
     drawimagechecked(introimg[intropage], static_cast<float>(centerx), static_cast<float>(centery));

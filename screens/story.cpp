@@ -177,7 +177,7 @@ void runscene() {
 void skipbuttons() {
     int bottom = screenh - 30;
     if (button(80.0f, fl(bottom), 3, 1, menuline(20, 3)) == BUTTON_CLICKED) {
-        leavestory(13);
+        leavestory(SCREEN_MAP);
         return;
     }
     int label = 0;
@@ -199,7 +199,7 @@ void endandleave() {
     }
     if (storyleave != 1) return;
     storyleave = 0;
-    leavestory(storychapter == 10 ? 0 : 12);
+    leavestory(storychapter == 10 ? SCREEN_MENU : SCREEN_GAME);
 }
 
 }  // namespace
@@ -223,7 +223,7 @@ void inststory(int chapter) {
     popupid = 0;
     captionnum = captiontimer = 0;
     prevscreen = screen;
-    screen = 18;
+    screen = SCREEN_STORY;
     musicvolume = 0;
     playmusicfile(chaptermusic(storychapter), 1);
     if (storychapter == 4) rain();
@@ -277,7 +277,7 @@ void showstory() {
     if (storyend > 0 && storyend < 100) storyend += 1;
     uilayer = (maprollopen > 0 || popupfade > 0.0f) ? 2 : 1;
     skipbuttons();
-    if (screen == 18 && fadestate != 2) endandleave();
+    if (screen == SCREEN_STORY && fadestate != 2) endandleave();
     SetAlpha(1);
     effectalpha = 1.0f;
     draweff();
@@ -365,7 +365,7 @@ void storytitlepanel(int after, int x, int y) {
 void storyclicknothing(int after, int caption) {
     if (storyframe <= after || mhit1 != 1 || storyclickdone != 0 || storyend != 0) return;
     showcaption(mx, my, caption, 100);
-    playsound(13, mx);
+    playsound(SOUND_CLICK, mx);
 }
 
 void storymaproll(int at) {
@@ -380,7 +380,7 @@ void storymaproll(int at) {
 void storysolved() {
     if (storyend != 0) return;
     storyend = 1;
-    PlayS_story(46, centerx);
+    PlayS_story(STORYSOUND_FINISH, centerx);
 }
 
 bool storybox(float x, float y, float hw, float hh) {

@@ -111,8 +111,8 @@ void drawtitlebg(float target) {
 
 void loadgamebg_dynamic(int forscreen) {
     int n = 0;
-    if (forscreen == 12 || forscreen == 13) n = (curstage - 1) / 3 + 1;
-    else if (forscreen == 18) n = 1;
+    if (forscreen == SCREEN_GAME || forscreen == SCREEN_MAP) n = (curstage - 1) / 3 + 1;
+    else if (forscreen == SCREEN_STORY) n = 1;
     n = n > 9 ? 9 : (n < 1 ? 1 : n);
     if (n == curgamebg) return;
     gamebgimg.reset();

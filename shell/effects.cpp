@@ -197,7 +197,7 @@ bool pigcannon(int slot) {
         px = x + s * (-12.0f - 10.0f * fx(age - 30));
         py = y + s * (-30.0f - 150.0f * SinDeg(fx(4 * (age - 30))));
     }
-    if (age == 30) playsound(42, TruncateToInt(px));
+    if (age == 30) playsound(SOUND_PIGCANNON, TruncateToInt(px));
     drawimagechecked(pigimg[picture], px, py);
     SetScale(1, 1);
     SetAlpha(effectalpha);
@@ -207,8 +207,8 @@ bool pigcannon(int slot) {
 bool birdfeathers(int slot) {
     effectage[slot] += 1;
     if (effectage[slot] <= 40) return false;
-    if (effectage[slot] == 41 && screen == 12)
-        for (int sound : {34, 35, 37})
+    if (effectage[slot] == 41 && screen == SCREEN_GAME)
+        for (int sound : {SOUND_BIRD1, SOUND_BIRD2, SOUND_BIRD3})
             if (GetRandomInt(1, 2) == 1) playsound(sound, TruncateToInt(effectx[slot]));
     if (chance3in10()) effectage[slot] += 1;
     effectvx[slot] *= 0.95f;
@@ -393,7 +393,8 @@ bool coin(int slot) {
     float strength = 0.0f;
     bool bounced = coinmode == 1 && coinwalls(slot, look.scale, strength);
     bool gone = coinfloor(slot, bounced, strength);
-    if (bounced) playsoundvol(value < 10 ? 2 : 7, TruncateToInt(effectx[slot]), std::fabs(strength));
+    if (bounced)
+        playsoundvol(value < 10 ? SOUND_CASH2_1 : SOUND_CASH2_2, TruncateToInt(effectx[slot]), std::fabs(strength));
     int age = effectage[slot];
     SetAlpha(age <= 180 ? 1.0f : std::min(0.05f * fx(200 - age), 1.0f));
     SetScale(look.scale, look.scale);
@@ -496,7 +497,7 @@ void burstcardbig(int x, int y) {
         float vy = fx(GetRandomInt(-30, 30)) * 0.1f;
         addeffect(67, fx(bary - 12), 109, vx, vy);
     }
-    playsound(1, x);
+    playsound(SOUND_DOUBLESUNS, x);
 }
 
 void burstcardparts(int x, int y) { spray(10, 898, fx(x + wideoffx2), fx(y), -48, 48, -71, 71, 0.1f); }

@@ -20,14 +20,14 @@ namespace {
 // The set-up entered at the dark end of the fade-out.
 void entertarget() {
     switch (fadetarget) {
-        case 0: instmenu(); break;
-        case 12: instgame(); break;
-        case 13: instadventuremap(); break;
-        case 18: inststory(fadearg); break;
-        case 21: instshop(); break;
-        case -1: instload(); break;
-        case -2: instintro(fadearg); break;
-        case -999: quitgame = 1; break;
+        case SCREEN_MENU: instmenu(); break;
+        case SCREEN_GAME: instgame(); break;
+        case SCREEN_MAP: instadventuremap(); break;
+        case SCREEN_STORY: inststory(fadearg); break;
+        case SCREEN_SHOP: instshop(); break;
+        case SCREEN_LOAD: instload(); break;
+        case SCREEN_SPLASH: instintro(fadearg); break;
+        case SCREEN_QUIT: quitgame = 1; break;
         default: fadein(); break;  // no such screen: stay, and brighten again
     }
 }

@@ -2,6 +2,8 @@
 // and brightens again. The fade level is also the tint of everything drawn.
 #pragma once
 
+#include "shell/startup.h"  // the screen numbers goscreen takes
+
 extern int fadelevel;
 extern int fadestate;  // 1 fading in or idle, 2 fading out toward fadetarget
 extern int fadetarget;

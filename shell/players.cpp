@@ -143,7 +143,7 @@ void loadplayers(int mode) {
 
 void saveplayer(int player) {
     if (!validplayer(player)) return;
-    if (screen == 12 && gamestate == 2 && player == curplayer) {
+    if (screen == SCREEN_GAME && gamestate == 2 && player == curplayer) {
         // A card in flight is saved where it lands: its column already counts it gone.
         if (flyingslot() > 0) landflight();
         resumeflag[player] = 1;

@@ -175,7 +175,7 @@ void popup_quitconfirm() {
     if (button(f(cx + 82), f(cy + 160), 4, 2, menuline(1, 5)) == BUTTON_CLICKED) {
         if (curplayer >= 0) saveplayer(curplayer);
         stopmusic();
-        goscreen(-999, 0);
+        goscreen(SCREEN_QUIT, 0);
     }
 }
 
@@ -232,13 +232,13 @@ void popup_gamemenu() {
     if (button(f(cx - 82), f(cy + 20), 3, 2, menuline(13, 3)) == BUTTON_CLICKED) {
         close();
         saveplayer(curplayer);
-        goscreen(13, 0);
+        goscreen(SCREEN_MAP, 0);
     }
     if (button(f(cx + 82), f(cy + 20), 3, 2, menuline(13, 9)) == BUTTON_CLICKED) popupid = POPUP_RESTART;
     if (button(f(cx - 82), f(cy + 100), 4, 2, menuline(13, 4)) == BUTTON_CLICKED) {
         close();
         saveplayer(curplayer);
-        goscreen(0, 0);
+        goscreen(SCREEN_MENU, 0);
     }
     bool resume = button(f(cx + 82), f(cy + 100), 3, 2, menuline(13, 8)) == BUTTON_CLICKED;
     if (resume || (keyesc == 1 && esccooldown == 30)) {
@@ -258,7 +258,7 @@ void popup_restartconfirm() {
         // Reset first and write no resume mark: the abandoned deal must not come back.
         resetlevel();
         saveprofile(curplayer);
-        goscreen(12, 0);
+        goscreen(SCREEN_GAME, 0);
     }
 }
 

@@ -150,7 +150,7 @@ bool drawcardback(int i, int x, float a0) {
         // The click that ends the pause overlay chooses nothing.
         if (mhit1 == 1 && paused == -1 && realplayer(p)) {
             cardback[p] = i;
-            playsound(13, mx);
+            playsound(SOUND_CLICK, mx);
         }
     }
     SetAlpha(a0 * dim);
@@ -174,7 +174,7 @@ void popup_options() {
     drawtext(menuline(7, 6), f(cx), f(cy + 105), 3, 2);
     drawoptionboxes();
     if (mdown1 == 0) musicdrag = 0, sounddrag = 0;
-    bool overmenu = screen == 0;
+    bool overmenu = screen == SCREEN_MENU;
     if (button(f(overmenu ? cx + 100 : cx), f(cy + 225), 3, 2, menuline(7, 16)) == BUTTON_CLICKED || keyesc == 1) {
         savesettings(0);
         popupdir = 2;

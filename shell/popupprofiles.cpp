@@ -108,7 +108,7 @@ void acceptname() {
     saveplayer(curplayer);
     newplayerentry = 0;
     popupdir = 2;
-    playsound(50, centerx);
+    playsound(SOUND_SELECT, centerx);
 }
 
 void cancelname() {

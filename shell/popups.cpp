@@ -90,7 +90,7 @@ void savebeforequit() {
     // A half-made profile must not outlive the name entry that the quit replaces.
     bool naming = popupid == POPUP_NAMEENTRY || popupid == POPUP_NAMEEXISTS;
     if (naming && popupfade > 0 && popupdir == 1) dropnewprofile();
-    if (screen > 0 && curplayer >= 0) saveplayer(curplayer);
+    if (screen > SCREEN_MENU && curplayer >= 0) saveplayer(curplayer);
     savesettings(0);
 }
 
@@ -101,7 +101,7 @@ void openpopup(int id) {
     if (id == POPUP_PLAYERLIST) sortplayers();
     musicdrag = 0;
     sounddrag = 0;
-    playsound(5, centerx);
+    playsound(SOUND_TURNUP, centerx);
     keyesc = 0;
     popupfade = 1;
     popupdir = 1;
@@ -161,7 +161,7 @@ int button(float x, float y, int image, int layer, const std::string& label) {
         if (mhit1 == 1) {
             result = BUTTON_CLICKED;
             mhit1 = 0;
-            playsound(13, TruncateToInt(x));
+            playsound(SOUND_CLICK, TruncateToInt(x));
         }
         if (popupid == POPUP_OPTIONS && mdown1 == 1 && sliderimage(image)) result = BUTTON_HELD;
     }

@@ -32,24 +32,60 @@ struct GameSound {
 
 // The game's sound vocabulary; slots 3, 4, 12, 22, 25 and 36 stay empty.
 constexpr GameSound gamesounds[] = {
-    {1, "doublesuns"},         {2, "cash2-1"},         {5, "turnup"},
-    {6, "turndown"},           {7, "cash2-2"},         {8, "ninja1"},
-    {9, "ninja2"},             {10, "failure"},        {11, "gamebutt1"},
-    {13, "click"},             {14, "joker"},          {15, "cash"},
-    {16, "killedmurkling"},    {17, "bowling1"},       {18, "bowling2"},
-    {19, "bowling3"},          {20, "shotgun1"},       {21, "shotgun2"},
-    {23, "pig1"},              {24, "bloodsplat"},     {26, "logoappear"},
-    {27, "lose"},              {28, "card-stable"},    {29, "card-column"},
-    {30, "card-columnspecial"}, {31, "card-takeout"},  {32, "levelselection"},
-    {33, "extracardselection"}, {34, "bird1"},         {35, "bird2"},
-    {37, "bird3"},             {38, "pig2"},           {39, "randomextra1"},
-    {40, "fishslap"},          {41, "loading"},        {42, "pigcannon"},
-    {43, "newitem"},           {44, "winpoints"},      {45, "suddenstrike"},
-    {46, "clearedcolumn"},     {47, "glitter"},        {48, "turnallup"},
-    {49, "longdrive"},         {50, "select"},         {51, "maxbonus"},
-    {52, "winstar1"},          {53, "winstar2"},       {54, "winstar3"},
-    {55, "earnplant"},         {56, "winstrike"},      {57, "paper"},
-    {58, "paper2"},            {59, "paperback"},      {60, "finish"},
+    {SOUND_DOUBLESUNS, "doublesuns"},
+    {SOUND_CASH2_1, "cash2-1"},
+    {SOUND_TURNUP, "turnup"},
+    {SOUND_TURNDOWN, "turndown"},
+    {SOUND_CASH2_2, "cash2-2"},
+    {SOUND_NINJA1, "ninja1"},
+    {SOUND_NINJA2, "ninja2"},
+    {SOUND_FAILURE, "failure"},
+    {SOUND_GAMEBUTT1, "gamebutt1"},
+    {SOUND_CLICK, "click"},
+    {SOUND_JOKER, "joker"},
+    {SOUND_CASH, "cash"},
+    {SOUND_KILLEDMURKLING, "killedmurkling"},
+    {SOUND_BOWLING1, "bowling1"},
+    {SOUND_BOWLING2, "bowling2"},
+    {SOUND_BOWLING3, "bowling3"},
+    {SOUND_SHOTGUN1, "shotgun1"},
+    {SOUND_SHOTGUN2, "shotgun2"},
+    {SOUND_PIG1, "pig1"},
+    {SOUND_BLOODSPLAT, "bloodsplat"},
+    {SOUND_LOGOAPPEAR, "logoappear"},
+    {SOUND_LOSE, "lose"},
+    {SOUND_CARD_STABLE, "card-stable"},
+    {SOUND_CARD_COLUMN, "card-column"},
+    {SOUND_CARD_COLUMNSPECIAL, "card-columnspecial"},
+    {SOUND_CARD_TAKEOUT, "card-takeout"},
+    {SOUND_LEVELSELECTION, "levelselection"},
+    {SOUND_EXTRACARDSELECTION, "extracardselection"},
+    {SOUND_BIRD1, "bird1"},
+    {SOUND_BIRD2, "bird2"},
+    {SOUND_BIRD3, "bird3"},
+    {SOUND_PIG2, "pig2"},
+    {SOUND_RANDOMEXTRA1, "randomextra1"},
+    {SOUND_FISHSLAP, "fishslap"},
+    {SOUND_LOADING, "loading"},
+    {SOUND_PIGCANNON, "pigcannon"},
+    {SOUND_NEWITEM, "newitem"},
+    {SOUND_WINPOINTS, "winpoints"},
+    {SOUND_SUDDENSTRIKE, "suddenstrike"},
+    {SOUND_CLEAREDCOLUMN, "clearedcolumn"},
+    {SOUND_GLITTER, "glitter"},
+    {SOUND_TURNALLUP, "turnallup"},
+    {SOUND_LONGDRIVE, "longdrive"},
+    {SOUND_SELECT, "select"},
+    {SOUND_MAXBONUS, "maxbonus"},
+    {SOUND_WINSTAR1, "winstar1"},
+    {SOUND_WINSTAR2, "winstar2"},
+    {SOUND_WINSTAR3, "winstar3"},
+    {SOUND_EARNPLANT, "earnplant"},
+    {SOUND_WINSTRIKE, "winstrike"},
+    {SOUND_PAPER, "paper"},
+    {SOUND_PAPER2, "paper2"},
+    {SOUND_PAPERBACK, "paperback"},
+    {SOUND_FINISH, "finish"},
 };
 
 struct StorySound {
@@ -76,6 +112,7 @@ constexpr StorySound storysounds[] = {
     {"splash", 0}, {"beep", 0}, {"chain", 1},
 };
 constexpr int storysoundcount = static_cast<int>(std::size(storysounds));
+static_assert(storysoundcount == STORYSOUND_CHAIN, "the story sound names follow this order");
 
 // The two in-game tracks of each stage group, by curstage mod 3.
 constexpr const char* trackpairs[3][2] = {
@@ -119,9 +156,9 @@ void cuemusic(const TSound& sound) {
 }
 
 bool sharedmenutune() {
-    if (screen == 13 && fadetarget == 18) return false;
-    return (screen == 0 && fadetarget == 13) || (screen == 13 && fadetarget == 0) ||
-           (screen == 0 && prevscreen == 13) || (screen == 13 && prevscreen == 0);
+    if (screen == SCREEN_MAP && fadetarget == SCREEN_STORY) return false;
+    return (screen == SCREEN_MENU && fadetarget == SCREEN_MAP) || (screen == SCREEN_MAP && fadetarget == SCREEN_MENU) ||
+           (screen == SCREEN_MENU && prevscreen == SCREEN_MAP) || (screen == SCREEN_MAP && prevscreen == SCREEN_MENU);
 }
 
 void stepmusicvolume() {
@@ -247,7 +284,7 @@ void checkmusictrack() {
 }
 
 void updatemusicvolume() {
-    if (screen == -2) return;
+    if (screen == SCREEN_SPLASH) return;
     stepmusicvolume();
     float level = static_cast<float>(musicvolume) / 280.0f;
     if (!sharedmenutune()) level = level * static_cast<float>(fadelevel) / 256.0f;

@@ -76,7 +76,7 @@ int unscalemouse(int v, float factor) {
 
 // The profile, where a screen keeps unsaved play in it, and the settings.
 void savework() {
-    if (curplayer > -1 && (screen == 12 || screen <= 0)) saveplayer(curplayer);
+    if (curplayer > -1 && (screen == SCREEN_GAME || screen <= SCREEN_MENU)) saveplayer(curplayer);
     savesettings(0);
 }
 
@@ -93,14 +93,14 @@ void takecloserequest() {
     }
     if (TakeCloseRequest() == 1) closepending = true;
     if (!closepending) return;
-    if (screen < 0) {
+    if (screen < SCREEN_MENU) {
         // The splash pages and the load screen show no popups: close at once.
         closepending = false;
         quitnow();
     } else if (fadestate != 2) {
         // A fade-out's set-up would wipe the popup: ask once the new screen stands.
         closepending = false;
-        openpopup(99);
+        openpopup(POPUP_QUIT);
     }
 }
 
@@ -117,7 +117,7 @@ void handlesuspend() {
 }
 
 void drawpauseoverlay() {
-    if (suspendstate != 0 || paused != 1 || screen == -1 || screen == -2) return;
+    if (suspendstate != 0 || paused != 1 || screen == SCREEN_LOAD || screen == SCREEN_SPLASH) return;
     SetScale(1.2f, 1.0f);
     drawimagechecked(quickhelpsignimg, static_cast<float>(centerx), static_cast<float>(centery));
     SetScale(1, 1);
@@ -128,7 +128,7 @@ void drawpauseoverlay() {
 
 void drawcursor() {
     TImage own = cursormode == 3 ? cursordotimg : cursorimg;
-    bool wanted = cursormode != 2 && screen != -1 && screen != -2;
+    bool wanted = cursormode != 2 && screen != SCREEN_LOAD && screen != SCREEN_SPLASH;
     if (wanted && readmouse == 1 && !own && !pointerfallback) {
         pointerfallback = true;
         ShowMousePointer();
@@ -138,7 +138,7 @@ void drawcursor() {
     if (pointershown == 0 && (popupfade > 0 || resulttimer > 290)) pointershown = 1;
     if (before == 0 && pointershown == 1 && cursormode == 2) ShowMousePointer();
     SetAlpha(1);
-    if (prevscreen == -1 && screen == 0 && menuframe < 20) {
+    if (prevscreen == SCREEN_LOAD && screen == SCREEN_MENU && menuframe < 20) {
         SetAlpha(menuframe * 0.05f);
         mx = centerx;
         my = screenh - 100;
@@ -148,7 +148,7 @@ void drawcursor() {
     }
     if (wanted && cursormode == 1) drawimagechecked(cursorimg, static_cast<float>(mx + 19), static_cast<float>(my + 25));
     if (wanted && cursormode == 3) drawimagechecked(cursordotimg, static_cast<float>(mx), static_cast<float>(my));
-    if (screen == 12) {
+    if (screen == SCREEN_GAME) {
         if (killertimer > 0) drawimagechecked(killercursorimg, static_cast<float>(mx + 30), static_cast<float>(my + 30));
         if (blastertimer > 0) drawimagechecked(blastercursorimg, static_cast<float>(mx + 30), static_cast<float>(my + 30));
     }
@@ -200,7 +200,7 @@ void instmain() {
     fadelevel = 0;
     esccooldown = 0;
     mousemoved = 0;
-    screen = -3;
+    screen = SCREEN_NONE;
     load_tableau_for_preview();
     inititemlevels();
     SetAutoCenterHandle(1);
@@ -259,13 +259,13 @@ void doall() {
     curstage = 1;
     if (curplayer > -1) curstage = stageoflevel(playerlevel[curplayer]);
     switch (screen) {
-        case -1: showload(); break;
-        case -2: showintro(); break;
-        case 0: showmenu(); break;
-        case 12: showgame(); break;
-        case 13: showadventuremap(); break;
-        case 18: showstory(); break;
-        case 21: showshop(); break;
+        case SCREEN_LOAD: showload(); break;
+        case SCREEN_SPLASH: showintro(); break;
+        case SCREEN_MENU: showmenu(); break;
+        case SCREEN_GAME: showgame(); break;
+        case SCREEN_MAP: showadventuremap(); break;
+        case SCREEN_STORY: showstory(); break;
+        case SCREEN_SHOP: showshop(); break;
         default: break;
     }
     if (framecount > 30) updatemusicvolume();

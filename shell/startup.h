@@ -6,8 +6,20 @@
 
 #include "platform/platform.h"
 
+// Screens: the values of screen and the targets of goscreen. The start-up screens lie below
+// SCREEN_MENU and the screens of play above it; a few checks compare by that order.
+constexpr int SCREEN_NONE = -3;  // none yet
+constexpr int SCREEN_SPLASH = -2;
+constexpr int SCREEN_LOAD = -1;
+constexpr int SCREEN_MENU = 0;
+constexpr int SCREEN_GAME = 12;  // the card game
+constexpr int SCREEN_MAP = 13;   // the adventure map
+constexpr int SCREEN_STORY = 18;
+constexpr int SCREEN_SHOP = 21;
+constexpr int SCREEN_QUIT = -999;  // a target only: the program ends after the fade
+
 // Flow and pause
-extern int screen;        // -3 none yet, -2 splash, -1 load, 0 menu, 12 game, 13 map, 18 story, 21 shop
+extern int screen;        // one of the screens above
 extern int prevscreen;    // the screen before the current one, kept by the set-ups
 extern int quitgame;
 extern int paused;        // -1 running, 1 behind the pause overlay

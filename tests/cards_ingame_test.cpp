@@ -197,18 +197,18 @@ TEST(InGameEntry, ALevelStartedFromTheMapDropsThePendingHookAndClosesTheRoll) {
     shophint[1] = 100;
     maphookstage = 1;
     maphookrun = 1;
-    goscreen(13, 0);
-    ASSERT_TRUE(game.framesuntil([] { return screen == 13 && mapframe == 70; }, 100));
+    goscreen(SCREEN_MAP, 0);
+    ASSERT_TRUE(game.framesuntil([] { return screen == SCREEN_MAP && mapframe == 70; }, 100));
     ASSERT_GT(maphookrun, 1) << "the hook is on its way";
     int x = TruncateToInt(stagex[2] + markeroffset(stagelevels[2], 1)), y = stagey[2] - 4;
     game.click(x, y);
-    ASSERT_TRUE(game.framesuntil([] { return screen == 12; }, 40));
+    ASSERT_TRUE(game.framesuntil([] { return screen == SCREEN_GAME; }, 40));
     EXPECT_EQ(maphookrun, 0);
     EXPECT_EQ(maphookstage, 0);
     EXPECT_EQ(maprollopen, 0);
 
-    goscreen(13, 0);
-    ASSERT_TRUE(game.framesuntil([] { return screen == 13; }, 40));
+    goscreen(SCREEN_MAP, 0);
+    ASSERT_TRUE(game.framesuntil([] { return screen == SCREEN_MAP; }, 40));
     for (int i = 0; i < 150; ++i) {
         game.frames(1);
         ASSERT_EQ(maprollopen, 0) << "map frame " << mapframe << ": the old hook opened the roll";
@@ -216,8 +216,8 @@ TEST(InGameEntry, ALevelStartedFromTheMapDropsThePendingHookAndClosesTheRoll) {
 
     openmaproll(300, 300);
     maprollopen = 60;
-    goscreen(12, 0);
-    ASSERT_TRUE(game.framesuntil([] { return screen == 12; }, 40));
+    goscreen(SCREEN_GAME, 0);
+    ASSERT_TRUE(game.framesuntil([] { return screen == SCREEN_GAME; }, 40));
     EXPECT_EQ(maprollopen, 0) << "a level starts with the roll closed";
     EXPECT_EQ(maprollunroll, 0);
 }
@@ -235,7 +235,7 @@ protected:
         golevel(level);
     }
 
-    bool entered() { return game->framesuntil([] { return screen == 12 && fadestate == 1; }, 100); }
+    bool entered() { return game->framesuntil([] { return screen == SCREEN_GAME && fadestate == 1; }, 100); }
     // The topmost free card that fits the stable, 0 when none.
     static int takeable() {
         for (int slot = SLOTS; slot >= 1; --slot)
@@ -282,7 +282,7 @@ TEST_F(InGameScreen, DealsShowsTheHudAndPlaysToTheEnd) {
 }
 
 TEST_F(InGameScreen, EscapeOpensTheMenuAndTheGameWaitsBehindIt) {
-    ASSERT_TRUE(game->framesuntil([] { return screen == 12 && gameframe > 10; }, 100));
+    ASSERT_TRUE(game->framesuntil([] { return screen == SCREEN_GAME && gameframe > 10; }, 100));
     game->hold(27);
     game->frames(1);
     game->release(27);
@@ -321,7 +321,7 @@ TEST_F(InGameScreen, AResumedLevelKeepsItsScoreAndSkipsTheDeal) {
     int before = score = 40;
     resumeflag[1] = 1;
     adloadpoints[1] = before;
-    goscreen(12, 0);
+    goscreen(SCREEN_GAME, 0);
     ASSERT_TRUE(game->framesuntil([] { return fadestate == 2; }, 10));
     ASSERT_TRUE(game->framesuntil([] { return fadestate == 1; }, 100));
     EXPECT_EQ(score, before);

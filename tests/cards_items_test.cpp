@@ -467,7 +467,7 @@ TEST_F(Items, ASaveDuringACardFlightLandsTheCardFirst) {
     placecard(2, 9, 2, 1, 300, 100);
     takecard(1);
     ASSERT_EQ(flytimer[1], 1);
-    screen = 12;
+    screen = SCREEN_GAME;
     saveplayer(1);
     EXPECT_EQ(flytimer[1], 0);
     EXPECT_EQ(cardkind(1, 1), 0) << "the card is on the stable, not back in its column";
@@ -478,7 +478,7 @@ TEST_F(Items, ASaveDuringACardFlightLandsTheCardFirst) {
     EXPECT_EQ(cardkind(1, 1), 0);
     EXPECT_EQ(columncount(1, 1), 0);
     EXPECT_EQ(stablerank[1], 4);
-    screen = -2;
+    screen = SCREEN_SPLASH;
 }
 
 }  // namespace

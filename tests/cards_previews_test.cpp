@@ -116,7 +116,7 @@ TEST_F(Previews, AnEmptyLevelShowsOnlyTheStockAndStable) {
 }
 
 TEST_F(Previews, OnlyTheMapAndTheCardGameDrawThem) {
-    for (int onscreen : {0, 18, 21}) {
+    for (int onscreen : {SCREEN_MENU, SCREEN_STORY, SCREEN_SHOP}) {
         drawalone(300, 200, known, onscreen);
         EXPECT_FALSE(lit(cx(20, 300), cy(20, 200))) << "screen " << onscreen;
         float sx = 0, sy = 0;
@@ -138,7 +138,7 @@ TEST(ShippedPreviews, EveryLevelThatShipsHasItsLayout) {
         EXPECT_GE(cards, 20) << "level " << level;
         EXPECT_GT(open, 0) << "level " << level;
     }
-    screen = 13;
+    screen = SCREEN_MAP;
     Cls();
     setdrawstate(0, 1, 1, BLEND_ALPHA, 1);
     SetColor(255, 255, 255);

@@ -227,7 +227,7 @@ class ResultScenario : public FixtureGame {
     void play(int level) {
         selectedlevel = level;
         golevel(level);
-        ASSERT_TRUE(game->framesuntil([] { return screen == 12 && gamestate == 2; }, 400));
+        ASSERT_TRUE(game->framesuntil([] { return screen == SCREEN_GAME && gamestate == 2; }, 400));
     }
     // The developer's Enter ends the level as lost; waits for the panel's buttons.
     void loseonenter() {
@@ -286,7 +286,7 @@ TEST_F(ResultScenario, AWinWithItemsLeadsThroughTheAnnouncementToTheNextLevel) {
     game->capture("result-win");
     clickbutton(centerx + 110, centery + 215);
     EXPECT_EQ(maxlevel[1], 5);
-    ASSERT_TRUE(game->framesuntil([] { return screen == 12 && curlevel == 5 && gamestate == 1; }, 100));
+    ASSERT_TRUE(game->framesuntil([] { return screen == SCREEN_GAME && curlevel == 5 && gamestate == 1; }, 100));
     EXPECT_EQ(resulttimer, 0);
     EXPECT_EQ(maphookrun, 0);
 }
@@ -300,7 +300,7 @@ TEST_F(ResultScenario, ALossOffersARetryOfTheSameLevel) {
     game->capture("result-loss");
     clickbutton(centerx + 110, centery + 215);
     EXPECT_EQ(levelattempts[1], 1);
-    ASSERT_TRUE(game->framesuntil([] { return screen == 12 && gamestate == 1 && resulttimer == 0; }, 100));
+    ASSERT_TRUE(game->framesuntil([] { return screen == SCREEN_GAME && gamestate == 1 && resulttimer == 0; }, 100));
     EXPECT_EQ(curlevel, 6);
     EXPECT_EQ(maxlevel[1], 6);
 }
@@ -313,7 +313,7 @@ TEST_F(ResultScenario, TheStageHookIsArmedOnlyAfterAWin) {
     loseonenter();
     clickbutton(centerx - 110, centery + 215);
     EXPECT_EQ(maphookrun, 0);
-    ASSERT_TRUE(game->framesuntil([] { return screen == 13; }, 100));
+    ASSERT_TRUE(game->framesuntil([] { return screen == SCREEN_MAP; }, 100));
 
     play(6);
     game->hold(114);  // the sudden strike

@@ -63,7 +63,7 @@ TEST_F(CardScenario, PlaysASmallLevelToItsEndByClicks) {
 
     selectedlevel = level;
     golevel(level);
-    ASSERT_TRUE(game->framesuntil([] { return screen == 12; }, 50));
+    ASSERT_TRUE(game->framesuntil([] { return screen == SCREEN_GAME; }, 50));
     EXPECT_EQ(gamestate, 1);
     ASSERT_TRUE(game->framesuntil([] { return gamestate == 2; }, 200));
     EXPECT_EQ(dealleft[1], 0);
@@ -104,10 +104,10 @@ TEST_F(CardScenario, AMissingLevelFileLeadsBackToTheMap) {
     selectedlevel = level;
     playerlevel[1] = maxlevel[1] = level;
     golevel(level);
-    ASSERT_TRUE(game->framesuntil([] { return screen == 13; }, 50));
+    ASSERT_TRUE(game->framesuntil([] { return screen == SCREEN_MAP; }, 50));
     EXPECT_EQ(maxlevel[1], level) << "the profile's progress is kept";
     game->frames(20);
-    EXPECT_EQ(screen, 13);
+    EXPECT_EQ(screen, SCREEN_MAP);
 }
 
 }  // namespace

@@ -53,8 +53,8 @@ protected:
         for (int e = 1; e <= 11; ++e) itemearned(1, e) = 0;
         for (int k = 1; k <= 8; ++k) plantowned(1, k) = 0;
         setslots({0, 0, 0});
-        goscreen(21, 0);
-        ASSERT_TRUE(game.framesuntil([] { return screen == 21 && fadelevel >= 255; }, 60));
+        goscreen(SCREEN_SHOP, 0);
+        ASSERT_TRUE(game.framesuntil([] { return screen == SCREEN_SHOP && fadelevel >= 255; }, 60));
     }
     void click(int x, int y) {
         game.click(x, y);
@@ -300,7 +300,7 @@ INSTANTIATE_TEST_SUITE_P(Shop, Refused,
                                                            g.frames(20);
                                                        }},
                                            RefusedCase{"paused", [](Harness&) { paused = 1; }},
-                                           RefusedCase{"fading", [](Harness&) { goscreen(13, 0); }}),
+                                           RefusedCase{"fading", [](Harness&) { goscreen(SCREEN_MAP, 0); }}),
                          [](const ::testing::TestParamInfo<RefusedCase>& info) { return info.param.name; });
 
 TEST_F(ShopScreen, TooltipsStayOnTheScreen) {
@@ -334,7 +334,7 @@ TEST_F(ShopScreen, TheBackButtonSavesAndReturnsToTheMap) {
     totalscore[1] = 4321;
     click(centerx, screenh - 45);
     EXPECT_EQ(fadestate, 2);
-    EXPECT_EQ(fadetarget, 13);
+    EXPECT_EQ(fadetarget, SCREEN_MAP);
     reread();
     EXPECT_EQ(totalscore[1], 4321);
 }
@@ -348,18 +348,18 @@ TEST_F(ShopToLevel, BuysAnItemInTheShopAndUsesItInALevel) {
     startat(level);
     totalscore[1] = 2600;
     itemearned(1, 2) = 1;
-    goscreen(21, 0);
-    ASSERT_TRUE(game->framesuntil([] { return screen == 21 && fadelevel >= 255; }, 60));
+    goscreen(SCREEN_SHOP, 0);
+    ASSERT_TRUE(game->framesuntil([] { return screen == SCREEN_SHOP && fadelevel >= 255; }, 60));
     game->click(buyx(1), buyy(1));
     game->frames(2);
     ASSERT_EQ(itemslot(1, 1), 1);
     EXPECT_EQ(totalscore[1], 600);
     game->click(centerx, screenh - 45);
-    ASSERT_TRUE(game->framesuntil([] { return screen == 13; }, 60));
+    ASSERT_TRUE(game->framesuntil([] { return screen == SCREEN_MAP; }, 60));
 
     selectedlevel = level;
     golevel(level);
-    ASSERT_TRUE(game->framesuntil([] { return screen == 12 && gamestate == 2 && gameframe > 160; }, 400));
+    ASSERT_TRUE(game->framesuntil([] { return screen == SCREEN_GAME && gamestate == 2 && gameframe > 160; }, 400));
     ASSERT_TRUE(game->framesuntil([] { return stabletimer[1] == 20; }, 40));
     EXPECT_EQ(itemslot(1, 1), 1) << "the item waits in its slot";
     int before = stablecode[1];

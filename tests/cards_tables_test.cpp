@@ -57,11 +57,11 @@ TEST_P(GoLevel, OpensTheChapterOfALevelNotYetLost) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Tables, GoLevel,
-                         ::testing::Values(GoLevelCase{1, 0, 18, 1}, GoLevelCase{10, 0, 18, 2},
-                                           GoLevelCase{10, 1, 12, 0}, GoLevelCase{92, 0, 18, 9},
-                                           GoLevelCase{21, 0, 12, 0}, GoLevelCase{103, 0, 12, 0},
-                                           GoLevelCase{104, 0, 18, 10}, GoLevelCase{104, 3, 18, 10},
-                                           GoLevelCase{130, 1, 18, 10}));
+                         ::testing::Values(GoLevelCase{1, 0, SCREEN_STORY, 1}, GoLevelCase{10, 0, SCREEN_STORY, 2},
+                                           GoLevelCase{10, 1, SCREEN_GAME, 0}, GoLevelCase{92, 0, SCREEN_STORY, 9},
+                                           GoLevelCase{21, 0, SCREEN_GAME, 0}, GoLevelCase{103, 0, SCREEN_GAME, 0},
+                                           GoLevelCase{104, 0, SCREEN_STORY, 10}, GoLevelCase{104, 3, SCREEN_STORY, 10},
+                                           GoLevelCase{130, 1, SCREEN_STORY, 10}));
 
 struct LossCase {
     int level, maxlevel, attempts;

@@ -260,8 +260,8 @@ protected:
         totalscore[1] = 0, levelattempts[1] = 0, resumeflag[1] = 0;
         readmouse = 1;
         selectedlevel = level;
-        goscreen(12, 0);
-        ASSERT_TRUE(game.framesuntil([] { return screen == 12; }, 50));
+        goscreen(SCREEN_GAME, 0);
+        ASSERT_TRUE(game.framesuntil([] { return screen == SCREEN_GAME; }, 50));
         ASSERT_TRUE(game.framesuntil([] { return tutorialpage == 1; }, 260));
         EXPECT_EQ(gameframe, 200);
         game.frames(60);  // the panel has faded in
@@ -373,8 +373,8 @@ TEST_F(TooltipInLevel, AnItemSlotShowsItsTooltipAfterTheMouseRests) {
     itemslot(1, 1) = 7;
     plantowned(1, 4) = 1;
     selectedlevel = 5;
-    goscreen(12, 0);
-    ASSERT_TRUE(game->framesuntil([] { return screen == 12 && gamestate == 2 && gameframe > 160; }, 400));
+    goscreen(SCREEN_GAME, 0);
+    ASSERT_TRUE(game->framesuntil([] { return screen == SCREEN_GAME && gamestate == 2 && gameframe > 160; }, 400));
     game->move(19 + 48, screenh - 166 + 71);
     game->frames(90);
     EXPECT_EQ(tooltipitem, 8) << "the joker's entry";

@@ -97,8 +97,8 @@ TEST(DataSigns, HelpLegendCapture) {
     Harness game;
     game.frames(2);
     curplayer = 1;
-    goscreen(13, 0);
-    ASSERT_TRUE(game.framesuntil([] { return screen == 13; }, 400));
+    goscreen(SCREEN_MAP, 0);
+    ASSERT_TRUE(game.framesuntil([] { return screen == SCREEN_MAP; }, 400));
     solvedsignimg = loadimagechecked("data\\texts\\solvedsign.png");
     strikesignimg = loadimagechecked("data\\texts\\strikesign.png");
     failsignimg = loadimagechecked("data\\texts\\failsign.png");

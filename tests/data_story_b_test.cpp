@@ -12,6 +12,7 @@
 #include "cards/leveltables.h"
 #include "platform/internal.h"
 #include "platform/platform.h"
+#include "screens/chapters.h"
 #include "screens/maproll.h"
 #include "screens/story.h"
 #include "shell/startup.h"
@@ -264,7 +265,7 @@ TEST_F(DrawnScene, Chapter9DoorAnswersOnTheShip) {
     closechapterroll();
     settle(storyscrolltime(280, 260, 320) + 251);
     clickscene(ch9shipx + 50.0f, ch9shipy + 75.0f);
-    EXPECT_EQ(captionnum, 2);
+    EXPECT_EQ(captionnum, CAPTION_CH9_SHUTTIGHT);
     game->capture("drawn-9");
 }
 

@@ -45,7 +45,7 @@ void FixtureGame::enterchapter(int chapter) {
     startat(std::min(level, LASTLEVEL));
     selectedlevel = std::min(level, LASTLEVEL);
     golevel(level);
-    ASSERT_TRUE(game->framesuntil([] { return screen == 18 && storyframe > 1; }, 200));
+    ASSERT_TRUE(game->framesuntil([] { return screen == SCREEN_STORY && storyframe > 1; }, 200));
     ASSERT_EQ(storychapter, chapter);
 }
 

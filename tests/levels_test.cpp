@@ -402,7 +402,7 @@ TEST(LevelCaptures, BoardsAcrossTheStagesAreDrawn) {
         levelattempts[1] = 1;
         golevel(level);
         gamestate = 0;
-        ASSERT_TRUE(game.framesuntil([] { return screen == 12 && gamestate == 1; }, 400)) << "level " << level;
+        ASSERT_TRUE(game.framesuntil([] { return screen == SCREEN_GAME && gamestate == 1; }, 400)) << "level " << level;
         ASSERT_TRUE(game.framesuntil([] { return gamestate == 2; }, 400)) << "level " << level;
         game.frames(60);
         EXPECT_FALSE(game.capture("level-" + std::to_string(level)).empty());

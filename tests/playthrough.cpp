@@ -141,7 +141,7 @@ void pushtutorial(Harness& game) {
 }
 
 int play(Harness& game, Style style) {
-    if (!game.framesuntil([] { return screen == 12 && (gamestate == 2 || resulttimer > 0); }, 600)) {
+    if (!game.framesuntil([] { return screen == SCREEN_GAME && (gamestate == 2 || resulttimer > 0); }, 600)) {
         failshot(game, "deal");
         return -1;
     }
@@ -180,15 +180,15 @@ bool waitsettled(Harness& game, int limit) {
 }
 
 bool throughstart(Harness& game) {
-    if (!game.framesuntil([] { return screen == -1; }, 3000)) return failshot(game, "splash"), false;
-    if (!game.framesuntil([] { return screen == 0; }, 600)) return failshot(game, "load"), false;
+    if (!game.framesuntil([] { return screen == SCREEN_LOAD; }, 3000)) return failshot(game, "splash"), false;
+    if (!game.framesuntil([] { return screen == SCREEN_MENU; }, 600)) return failshot(game, "load"), false;
     if (!game.framesuntil([] { return settledon(0); }, 200)) return failshot(game, "menu"), false;
     game.frames(80);  // the menu's buttons slide in
     return true;
 }
 
 bool newprofile(Harness& game, const std::string& name) {
-    if (screen != 0 || curplayer != -1) return false;
+    if (screen != SCREEN_MENU || curplayer != -1) return false;
     game.click(centerx, 390);
     game.frames(2);
     if (popupid != POPUP_NAMEENTRY) return failshot(game, "nameentry"), false;
@@ -207,7 +207,7 @@ bool resumefrommenu(Harness& game) {
     game.frames(20);
     game.click(centerx + 82, centery + 160);
     if (!waitsettled(game)) return failshot(game, "resume-leave"), false;
-    return screen == 13 || screen == 12;
+    return screen == SCREEN_MAP || screen == SCREEN_GAME;
 }
 
 int playlevel(Harness& game) { return play(game, MODEL); }
@@ -235,7 +235,7 @@ bool throughresult(Harness& game, bool next) {
     else
         game.click(resultbuttons == 2 ? centerx - 110 : centerx, y);
     if (!waitsettled(game)) return failshot(game, "result-leave"), false;
-    return screen != 12 || resulttimer == 0;
+    return screen != SCREEN_GAME || resulttimer == 0;
 }
 
 bool skipchapter(Harness& game, int ch) {
@@ -247,7 +247,7 @@ bool skipchapter(Harness& game, int ch) {
         game.click(80, screenh - 30);
         game.frames(3);
     }
-    if (!waitsettled(game) || screen != 13) return failshot(game, "chapter-" + std::to_string(ch)), false;
+    if (!waitsettled(game) || screen != SCREEN_MAP) return failshot(game, "chapter-" + std::to_string(ch)), false;
     return true;
 }
 
@@ -279,7 +279,8 @@ bool settlemap(Harness& game) {
 bool playfrommap(Harness& game) {
     if (!settlemap(game)) return false;
     game.click(centerx + mapbuttonoffset(), mapbuttony());
-    if (!waitsettled(game) || (screen != 12 && screen != 18)) return failshot(game, "map-play"), false;
+    if (!waitsettled(game) || (screen != SCREEN_GAME && screen != SCREEN_STORY))
+        return failshot(game, "map-play"), false;
     return true;
 }
 
@@ -287,7 +288,7 @@ namespace {
 
 bool leaveshop(Harness& game) {
     game.click(centerx, screenh - 45);
-    if (!waitsettled(game) || screen != 13) return failshot(game, "shop-back"), false;
+    if (!waitsettled(game) || screen != SCREEN_MAP) return failshot(game, "shop-back"), false;
     return true;
 }
 
@@ -296,7 +297,7 @@ bool leaveshop(Harness& game) {
 bool visitshop(Harness& game) {
     if (!settlemap(game)) return false;
     game.click(centerx - mapbuttonoffset(), mapbuttony());
-    if (!waitsettled(game) || screen != 21) return failshot(game, "map-shop"), false;
+    if (!waitsettled(game) || screen != SCREEN_SHOP) return failshot(game, "map-shop"), false;
     game.frames(60);
     game.capture("playthrough-shop");
     return leaveshop(game);
@@ -355,14 +356,14 @@ bool playon(Harness& game, const Road& road, RoadLog& log) {
     constexpr int maxsteps = 2000;  // levels, chapters and maps; a stuck loop ends here
     for (int step = 0; step < maxsteps; ++step) {
         if (!settledanywhere() && !waitsettled(game)) return fail(log, "a fade that did not end");
-        if (screen == 0) return true;
+        if (screen == SCREEN_MENU) return true;
         if (curplayer < 1 || maxlevel[curplayer] > road.lastlevel) return true;
         bool ok = true;
         switch (screen) {
-            case 13: ok = playfrommap(game) || fail(log, "the map's play button"); break;
-            case 18: ok = onchapter(game, road, log); break;
-            case 12: ok = onlevel(game, road.loseat, lostonce, log); break;
-            case 21: ok = leaveshop(game) || fail(log, "the shop's way back"); break;
+            case SCREEN_MAP: ok = playfrommap(game) || fail(log, "the map's play button"); break;
+            case SCREEN_STORY: ok = onchapter(game, road, log); break;
+            case SCREEN_GAME: ok = onlevel(game, road.loseat, lostonce, log); break;
+            case SCREEN_SHOP: ok = leaveshop(game) || fail(log, "the shop's way back"); break;
             default: ok = fail(log, "an unexpected screen"); break;
         }
         if (!ok) return false;

@@ -9,8 +9,10 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <memory>
 #include <ostream>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -88,7 +90,7 @@ TEST(Playthrough, ANewInstallIsPlayedToTheEndAndFoundAgainAfterARestart) {
     int reached = 0, score = 0;
     {
         Harness game(undrawn());
-        ASSERT_EQ(screen, -2);
+        ASSERT_EQ(screen, SCREEN_SPLASH);
         game.frames(20);
         game.capture("playthrough-1-splash");
         ASSERT_TRUE(throughstart(game));
@@ -227,22 +229,41 @@ INSTANTIATE_TEST_SUITE_P(
                              return "Stage" + std::to_string(info.param.stage);
                          });
 
-// No working stand-in is left in the game's own sources.
-TEST(Playthrough, NoPlaceholderIsLeftInTheGame) {
+// Every line of the sources under these folders that `hit` accepts, as "path:line: text".
+template <typename Hit>
+std::vector<std::string> sourcelines(std::initializer_list<const char*> folders, Hit hit) {
     std::vector<std::string> found;
-    for (const char* folder : {"shell", "cards", "screens"}) {
+    for (const char* folder : folders) {
         for (const fs::directory_entry& e : fs::recursive_directory_iterator(fs::path(MORVANDEL_SOURCE_DIR) / folder)) {
             if (!e.is_regular_file()) continue;
             std::ifstream in(e.path());
             std::string line;
-            for (int n = 1; std::getline(in, line); ++n) {
-                std::string lower = line;
-                std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
-                if (lower.find("placeholder") != std::string::npos)
+            for (int n = 1; std::getline(in, line); ++n)
+                if (hit(line))
                     found.push_back(fs::relative(e.path(), MORVANDEL_SOURCE_DIR).string() + ":" + std::to_string(n) + ": " + line);
-            }
         }
     }
+    return found;
+}
+
+// No working stand-in is left in the game's own sources.
+TEST(Playthrough, NoPlaceholderIsLeftInTheGame) {
+    std::vector<std::string> found = sourcelines({"shell", "cards", "screens"}, [](std::string lower) {
+        std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+        return lower.find("placeholder") != std::string::npos;
+    });
+    EXPECT_TRUE(found.empty()) << joined(found);
+}
+
+// Sounds, screens and popups go by their names: a bare number in a call or a screen or
+// popup check is a slot nobody can look up.
+TEST(Playthrough, SoundsScreensAndPopupsGoByName) {
+    static const std::regex bare(
+        R"(\b(playsound|playsoundvol|PlayS_story|PlayS_storychannel|goscreen|openpopup)\(\s*-?\d)"
+        R"(|\b(screen|prevscreen|fadetarget)\s*([!=<>]=|<|>)\s*-?\d|\bpopupid\s*[!=]=\s*[1-9])");
+    std::vector<std::string> found = sourcelines({"shell", "cards", "screens", "tests"}, [](const std::string& line) {
+        return std::regex_search(line, bare);
+    });
     EXPECT_TRUE(found.empty()) << joined(found);
 }
 

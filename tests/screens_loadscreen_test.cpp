@@ -14,8 +14,8 @@ namespace {
 // The game on the load screen's first frame.
 void toload(Harness& game) {
     game.frames(2);
-    goscreen(-1, 0);
-    ASSERT_TRUE(game.framesuntil([] { return screen == -1; }, 20));
+    goscreen(SCREEN_LOAD, 0);
+    ASSERT_TRUE(game.framesuntil([] { return screen == SCREEN_LOAD; }, 20));
     ASSERT_EQ(loadframe, 1);
 }
 
@@ -24,7 +24,7 @@ TEST(LoadScreen, TheBarRunsItsCourseAndTheMenuTakesOverWithoutAFade) {
     toload(game);
     std::map<int, int> progress{{loadframe, loadprogress}};
     float scale31 = 0, alpha31 = 0;
-    while (screen == -1 && loadframe < 400) {
+    while (screen == SCREEN_LOAD && loadframe < 400) {
         game.frames(1);
         progress[loadframe] = loadprogress;
         if (loadframe == 31) scale31 = logoscale, alpha31 = logoalpha;
@@ -34,8 +34,8 @@ TEST(LoadScreen, TheBarRunsItsCourseAndTheMenuTakesOverWithoutAFade) {
                                       {179, 103}, {180, 104}, {275, 199}, {276, 200}};
     for (const auto& [frame, value] : expected) EXPECT_EQ(progress[frame], value) << "frame " << frame;
     EXPECT_EQ(loadframe, 276);
-    EXPECT_EQ(screen, 0);
-    EXPECT_EQ(prevscreen, -1);
+    EXPECT_EQ(screen, SCREEN_MENU);
+    EXPECT_EQ(prevscreen, SCREEN_LOAD);
     EXPECT_EQ(fadestate, 1) << "no fade between the load screen and the menu";
     EXPECT_NEAR(scale31, 1.291f, 1e-4f);
     EXPECT_NEAR(alpha31, 0.03f, 1e-4f);
@@ -49,7 +49,7 @@ TEST(LoadScreen, TheMarkerFollowsTheProgressBetweenItsEnds) {
 TEST(LoadScreen, TheMenuFadesTheLogoOutAndReleasesOnlyTheBar) {
     Harness game;
     toload(game);
-    ASSERT_TRUE(game.framesuntil([] { return screen == 0; }, 300));
+    ASSERT_TRUE(game.framesuntil([] { return screen == SCREEN_MENU; }, 300));
     float before = logoalpha;
     EXPECT_GT(before, 0.9f);
     game.frames(16);

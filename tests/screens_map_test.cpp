@@ -47,8 +47,8 @@ protected:
         playerlevel[1] = level;
         maxlevel[1] = newest;
         shophint[1] = 100;
-        goscreen(13, 0);
-        ASSERT_TRUE(game.framesuntil([] { return screen == 13; }, 20));
+        goscreen(SCREEN_MAP, 0);
+        ASSERT_TRUE(game.framesuntil([] { return screen == SCREEN_MAP; }, 20));
     }
     void settle() { game.frames(80); }
     // The centre of a level's marker as the map places it this frame.
@@ -117,7 +117,7 @@ TEST_F(MapScreen, AWonLevelShowsItsRecordAndStartsAfresh) {
     game.capture("map-panel-won");
     clickat(2);
     EXPECT_EQ(fadestate, 2);
-    EXPECT_EQ(fadetarget, 12);
+    EXPECT_EQ(fadetarget, SCREEN_GAME);
     EXPECT_EQ(selectedlevel, 2);
     EXPECT_EQ(playerlevel[1], 2);
     EXPECT_EQ(resumeflag[1], 0) << "the running level is discarded";
@@ -130,7 +130,7 @@ TEST_F(MapScreen, TheNewestLevelStartsFromItsMarkerThroughItsChapter) {
     pointat(10);
     game.capture("map-panel-newest");
     clickat(10);
-    EXPECT_EQ(fadetarget, 18) << "level 10 opens chapter 2 first";
+    EXPECT_EQ(fadetarget, SCREEN_STORY) << "level 10 opens chapter 2 first";
     EXPECT_EQ(fadearg, 2);
     EXPECT_EQ(selectedlevel, 10);
 }
@@ -140,7 +140,7 @@ TEST_F(MapScreen, PlayResumesTheNewestLevelOrDropsAnOlderOne) {
     resumeflag[1] = 1;
     settle();
     clickplay();
-    EXPECT_EQ(fadetarget, 12);
+    EXPECT_EQ(fadetarget, SCREEN_GAME);
     EXPECT_EQ(resumeflag[1], 1) << "the saved newest level resumes";
 }
 
@@ -150,7 +150,7 @@ TEST_F(MapScreen, PlayDoesNotCarryAnOlderLevelsLostAttempts) {
     resumeflag[1] = 0;
     settle();
     clickplay();
-    EXPECT_EQ(fadetarget, 12);
+    EXPECT_EQ(fadetarget, SCREEN_GAME);
     EXPECT_EQ(playerlevel[1], 5);
     EXPECT_EQ(selectedlevel, 5);
     EXPECT_EQ(levelattempts[1], 0);
@@ -306,7 +306,7 @@ TEST_F(MapScreen, ProfileValuesOutsideTheTablesDrawSafely) {
     EXPECT_EQ(fadestate, 1) << "past level 120 the play button rests";
     curplayer = -1;
     game.frames(20);
-    EXPECT_EQ(screen, 13);
+    EXPECT_EQ(screen, SCREEN_MAP);
 }
 
 }  // namespace

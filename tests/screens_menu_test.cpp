@@ -17,8 +17,8 @@ namespace {
 // The menu entered through the fade, its top buttons slid into place.
 void tomenu(Harness& game) {
     game.frames(2);
-    goscreen(0, 0);
-    ASSERT_TRUE(game.framesuntil([] { return screen == 0; }, 20));
+    goscreen(SCREEN_MENU, 0);
+    ASSERT_TRUE(game.framesuntil([] { return screen == SCREEN_MENU; }, 20));
     game.frames(70);
 }
 
@@ -59,7 +59,7 @@ TEST_P(MenuPlay, TheButtonLeadsByTheProfilesState) {
 
 INSTANTIATE_TEST_SUITE_P(Menu, MenuPlay,
                          ::testing::Values(PlayCase{"NoProfileEntersAName", -1, 0, POPUP_NAMEENTRY, -1},
-                                           PlayCase{"NeverPlayedStartsLevelOne", 1, 0, 0, 18},
+                                           PlayCase{"NeverPlayedStartsLevelOne", 1, 0, 0, SCREEN_STORY},
                                            PlayCase{"PlayedAsksToResume", 1, 5, POPUP_RESUME, -1}));
 
 TEST(Menu, TheFirstProfileNeverTakesANamedOne) {
@@ -114,16 +114,16 @@ TEST(Menu, EnteringReleasesTheMapsPicturesAndTheMapKeepsTheGamesSign) {
     playername[1] = "Anna";
     maxlevel[1] = playerlevel[1] = 1;
     game.frames(2);
-    goscreen(13, 0);
-    ASSERT_TRUE(game.framesuntil([] { return screen == 13; }, 20));
+    goscreen(SCREEN_MAP, 0);
+    ASSERT_TRUE(game.framesuntil([] { return screen == SCREEN_MAP; }, 20));
     EXPECT_TRUE(shophintsignimg);
     EXPECT_TRUE(stageimg);
     loadgamestuff_dynamic();
     deletemapstuff_dynamic();
     EXPECT_TRUE(tutorialsignimg) << "the in-game screen's sign is its own";
     loadmapstuff_dynamic();
-    goscreen(0, 0);
-    ASSERT_TRUE(game.framesuntil([] { return screen == 0; }, 20));
+    goscreen(SCREEN_MENU, 0);
+    ASSERT_TRUE(game.framesuntil([] { return screen == SCREEN_MENU; }, 20));
     EXPECT_FALSE(stageimg);
     EXPECT_FALSE(shophintsignimg);
     EXPECT_TRUE(welcomesignimg);

@@ -20,16 +20,16 @@ bool settledon(int s) { return screen == s && fadestate == 1 && fadelevel >= 255
 
 TEST(Scenario, ANewPlayerGoesFromTheFirstFrameThroughTheMapIntoALevel) {
     Harness game;
-    ASSERT_EQ(screen, -2);
+    ASSERT_EQ(screen, SCREEN_SPLASH);
     ASSERT_GE(intropagecount, 1);
     game.frames(20);
     game.capture("scenario-1-splash");
 
-    ASSERT_TRUE(game.framesuntil([] { return screen == -1; }, 1000)) << "the splash pages end by their times";
+    ASSERT_TRUE(game.framesuntil([] { return screen == SCREEN_LOAD; }, 1000)) << "the splash pages end by their times";
     game.frames(150);
     game.capture("scenario-2-load");
 
-    ASSERT_TRUE(game.framesuntil([] { return screen == 0; }, 300));
+    ASSERT_TRUE(game.framesuntil([] { return screen == SCREEN_MENU; }, 300));
     game.frames(80);
     game.capture("scenario-3-menu");
     ASSERT_EQ(curplayer, -1);
@@ -50,7 +50,7 @@ TEST(Scenario, ANewPlayerGoesFromTheFirstFrameThroughTheMapIntoALevel) {
     game.frames(10);
     game.click(centerx, 390);  // play: a fresh profile starts with the first chapter
     game.frames(1);
-    ASSERT_EQ(fadetarget, 18);
+    ASSERT_EQ(fadetarget, SCREEN_STORY);
     ASSERT_TRUE(game.framesuntil([] { return settledon(18); }, 60));
     EXPECT_EQ(storychapter, 1);
     game.click(80, screenh - 30);  // the story's way to the map
@@ -69,12 +69,12 @@ TEST(Scenario, ANewPlayerGoesFromTheFirstFrameThroughTheMapIntoALevel) {
     game.frames(1);
     EXPECT_EQ(selectedlevel, 1);
     // Level 1 opens its chapter while the level has no lost attempt.
-    ASSERT_EQ(fadetarget, 18);
+    ASSERT_EQ(fadetarget, SCREEN_STORY);
     ASSERT_TRUE(game.framesuntil([] { return settledon(18); }, 60));
     // How the chapter is played is the story's own matter: it ends here as a finished
     // chapter does, into its level.
     storyleave = 1;
-    ASSERT_TRUE(game.framesuntil([] { return screen == 12; }, 60));
+    ASSERT_TRUE(game.framesuntil([] { return screen == SCREEN_GAME; }, 60));
     EXPECT_EQ(curlevel, 1);
     game.frames(60);
     game.capture("scenario-7-level");

@@ -105,14 +105,14 @@ protected:
 // Frames until the screen leaves the splash pages.
 int framestoload(Harness& game) {
     int n = 0;
-    while (screen != -1 && n < 2000) game.frames(1), n += 1;
+    while (screen != SCREEN_LOAD && n < 2000) game.frames(1), n += 1;
     return n;
 }
 
 TEST_F(SplashRun, ASkippablePageEndsOnAKeyAndTheNextRunsItsFullTime) {
     std::string config = "file page1.png\ntime 100\nskip true\n;---\nfile page1.png\ntime 150\n";
     start(&config);
-    ASSERT_EQ(screen, -2);
+    ASSERT_EQ(screen, SCREEN_SPLASH);
     EXPECT_TRUE(introimg[1]);
     game->frames(3);
     game->hold(13);
@@ -127,9 +127,9 @@ TEST_F(SplashRun, ASkippablePageEndsOnAKeyAndTheNextRunsItsFullTime) {
 
 TEST_F(SplashRun, WithoutAConfigurationTheLoadScreenFollows) {
     start(nullptr);
-    EXPECT_EQ(screen, -1);
+    EXPECT_EQ(screen, SCREEN_LOAD);
     game->frames(300);
-    EXPECT_EQ(screen, 0);
+    EXPECT_EQ(screen, SCREEN_MENU);
 }
 
 TEST_F(SplashRun, APageWithoutATimeEndsInsteadOfHanging) {

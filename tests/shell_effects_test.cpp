@@ -24,7 +24,7 @@ protected:
     void SetUp() override {
         cleareffects();
         fps = 50;
-        screen = 13;
+        screen = SCREEN_MAP;
         screenw = 1366;
         screenh = 768;
         framecount = 100;
@@ -205,7 +205,7 @@ TEST_F(Effects, BirdSoundsOnlyOnTheInGameScreen) {
     OpenMixerWithoutDevice(44100);
     initsound();
     soundsetting = 280;
-    for (int where : {13, 12}) {
+    for (int where : {SCREEN_MAP, SCREEN_GAME}) {
         SCOPED_TRACE(where);
         screen = where;
         cleareffects();
@@ -213,15 +213,16 @@ TEST_F(Effects, BirdSoundsOnlyOnTheInGameScreen) {
         ScriptRandom({1, 1, 1});
         addeffect(600, 300, 870, 0, 0);
         for (int i = 0; i < 41; ++i) draweff();
-        EXPECT_EQ(soundplayed[34] + soundplayed[35] + soundplayed[37], where == 12 ? 3 : 0);
+        EXPECT_EQ(soundplayed[SOUND_BIRD1] + soundplayed[SOUND_BIRD2] + soundplayed[SOUND_BIRD3],
+                  where == SCREEN_GAME ? 3 : 0);
         ScriptRandom({});
     }
     cleareffects();
     soundplayed.clear();
     addeffect(600, 300, 910, 0, 0);
-    while (soundplayed[7] == 0 && effectkind[1] != 0) draweff();
-    EXPECT_EQ(soundplayed[7], 1) << "a coin of 10 bounces with the larger cash sound";
-    EXPECT_EQ(soundplayed[2], 0);
+    while (soundplayed[SOUND_CASH2_2] == 0 && effectkind[1] != 0) draweff();
+    EXPECT_EQ(soundplayed[SOUND_CASH2_2], 1) << "a coin of 10 bounces with the larger cash sound";
+    EXPECT_EQ(soundplayed[SOUND_CASH2_1], 0);
     plat::CloseAudio();
 }
 

@@ -25,7 +25,7 @@ TEST(FrameLoop, StartsHeadlessAndRunsAtFiftyFramesASecond) {
     game.frames(200);
     EXPECT_EQ(framecount, 200);
     EXPECT_EQ(fps, 50);
-    EXPECT_EQ(screen, -2);  // the first splash page
+    EXPECT_EQ(screen, SCREEN_SPLASH);  // the first splash page
     EXPECT_EQ(fadelevel, 256);
     EXPECT_EQ(quitgame, 0);
 }
@@ -33,9 +33,9 @@ TEST(FrameLoop, StartsHeadlessAndRunsAtFiftyFramesASecond) {
 TEST(FrameLoop, HeldEscapeActsOnceAndThenEveryThirtyFrames) {
     Harness game;
     // The load screen, where Escape changes nothing (it would skip a splash page).
-    goscreen(-1, 0);
+    goscreen(SCREEN_LOAD, 0);
     // Held only once the switch is over: a screen's set-up flushes the keyboard.
-    ASSERT_TRUE(game.framesuntil([] { return screen == -1 && fadestate == 1; }, 200));
+    ASSERT_TRUE(game.framesuntil([] { return screen == SCREEN_LOAD && fadestate == 1; }, 200));
     game.hold(27);
     std::vector<int> acted;
     for (int frame = 1; frame <= 100; ++frame) {
@@ -88,13 +88,13 @@ TEST(FrameLoop, TheMouseIsNotReadBeforeTheMenu) {
 TEST(Fade, DarkensInNineFramesRunsTheSetUpAndBrightensInEight) {
     Harness game;
     game.frames(20);
-    goscreen(13, 0);
+    goscreen(SCREEN_MAP, 0);
     std::vector<int> levels;
     int setupframe = 0;
     for (int frame = 1; frame <= 17; ++frame) {
         game.frames(1);
         levels.push_back(fadelevel);
-        if (screen == 13 && setupframe == 0) setupframe = frame;
+        if (screen == SCREEN_MAP && setupframe == 0) setupframe = frame;
     }
     EXPECT_EQ(setupframe, 9);
     EXPECT_EQ(levels, (std::vector<int>{224, 192, 160, 128, 96, 64, 32, 0, 0, 32, 64, 96, 128, 160, 192, 224, 256}));
@@ -104,20 +104,20 @@ TEST(Fade, DarkensInNineFramesRunsTheSetUpAndBrightensInEight) {
 TEST(Fade, ANewRequestDuringTheFadeOutStartsItAgain) {
     Harness game;
     game.frames(20);
-    goscreen(13, 0);
+    goscreen(SCREEN_MAP, 0);
     game.frames(5);
-    goscreen(21, 0);
+    goscreen(SCREEN_SHOP, 0);
     EXPECT_EQ(fadelevel, 256);
     game.frames(8);
-    EXPECT_EQ(screen, -2);
+    EXPECT_EQ(screen, SCREEN_SPLASH);
     game.frames(1);
-    EXPECT_EQ(screen, 21);
+    EXPECT_EQ(screen, SCREEN_SHOP);
 }
 
 TEST(Fade, QuitTargetEndsTheLoopAtTheDarkEnd) {
     Harness game;
     game.frames(20);
-    goscreen(-999, 0);
+    goscreen(SCREEN_QUIT, 0);
     game.frames(8);
     EXPECT_EQ(quitgame, 0);
     game.frames(1);
@@ -128,7 +128,7 @@ TEST(Fade, TheRequestingClickAndKeysAreUsedUp) {
     Harness game;
     game.frames(2);
     mhit1 = 1;
-    goscreen(0, 0);
+    goscreen(SCREEN_MENU, 0);
     EXPECT_EQ(mhit1, 0);
 }
 
@@ -166,7 +166,7 @@ TEST(FrameLoop, ASuspendWhileAlreadyPausedStillSaves) {
 TEST(FrameLoop, AClickOnThePauseOverlayResumes) {
     Harness game;
     game.frames(2);
-    goscreen(13, 0);  // the map reads the mouse
+    goscreen(SCREEN_MAP, 0);  // the map reads the mouse
     game.frames(20);
     paused = 1;
     game.click(500, 400);
@@ -180,7 +180,7 @@ class FocusLost : public ::testing::Test {
 protected:
     void SetUp() override {
         game.frames(2);
-        goscreen(13, 0);  // the map reads the mouse
+        goscreen(SCREEN_MAP, 0);  // the map reads the mouse
         game.frames(20);
         game.suspend();
         game.frames(2);
@@ -279,10 +279,11 @@ TEST_P(EndRequest, SavesAndEndsOrAsksFirst) {
 }
 
 INSTANTIATE_TEST_SUITE_P(CloseRequest, EndRequest,
-                         ::testing::Values(EndCase{"closebutton", 0, 13, true}, EndCase{"sigterm", SIGTERM, 13, true},
-                                           EndCase{"sigint", SIGINT, 13, true},
-                                           EndCase{"sigtermonthesplash", SIGTERM, -2, false},
-                                           EndCase{"sigintonthemenu", SIGINT, 0, false}),
+                         ::testing::Values(EndCase{"closebutton", 0, SCREEN_MAP, true},
+                                           EndCase{"sigterm", SIGTERM, SCREEN_MAP, true},
+                                           EndCase{"sigint", SIGINT, SCREEN_MAP, true},
+                                           EndCase{"sigtermonthesplash", SIGTERM, SCREEN_SPLASH, false},
+                                           EndCase{"sigintonthemenu", SIGINT, SCREEN_MENU, false}),
                          [](const ::testing::TestParamInfo<EndCase>& info) { return info.param.name; });
 
 TEST(CloseRequest, OnTheSplashPagesItSavesAndQuits) {
@@ -298,16 +299,16 @@ TEST(CloseRequest, OnTheSplashPagesItSavesAndQuits) {
 TEST(CloseRequest, DuringAFadeOutItWaitsForTheNewScreen) {
     Harness game;
     game.frames(5);
-    goscreen(13, 0);
+    goscreen(SCREEN_MAP, 0);
     game.frames(20);
-    goscreen(21, 0);
+    goscreen(SCREEN_SHOP, 0);
     game.frames(2);
     game.closewindow();
     game.frames(3);
-    EXPECT_NE(popupid, 99);  // the set-up ahead would wipe it
+    EXPECT_NE(popupid, POPUP_QUIT);  // the set-up ahead would wipe it
     game.frames(6);
-    EXPECT_EQ(screen, 21);
-    EXPECT_EQ(popupid, 99);
+    EXPECT_EQ(screen, SCREEN_SHOP);
+    EXPECT_EQ(popupid, POPUP_QUIT);
     EXPECT_EQ(quitgame, 0);
 }
 
@@ -328,7 +329,7 @@ TEST(Pointer, AMissingCursorPictureShowsTheSystemPointer) {
     game.frames(2);
     HideMousePointer();
     cursorimg.reset();
-    goscreen(0, 0);
+    goscreen(SCREEN_MENU, 0);
     game.frames(12);
     EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), SDL_ENABLE);
 }
@@ -341,9 +342,9 @@ TEST(Pointer, PlacedAtTheMenuStartWhereTheGameMeansIt) {
     game.start();
     ASSERT_EQ(displayw, 800);
     game.frames(2);
-    goscreen(0, 0);
+    goscreen(SCREEN_MENU, 0);
     game.frames(9);
-    prevscreen = -1;  // as when the load screen hands over
+    prevscreen = SCREEN_LOAD;  // as when the load screen hands over
     game.frames(1);
     EXPECT_LT(GetMouseY(), 600);
     game.frames(1);

@@ -66,7 +66,8 @@ TEST(GameBackground, FollowsTheStageAndLoadsOnce) {
     Harness game;
     struct {
         int stage, forscreen, background;
-    } cases[] = {{3, 12, 1}, {4, 12, 2}, {27, 13, 9}, {30, 12, 9}, {12, 18, 1}, {12, 0, 1}};
+    } cases[] = {{3, SCREEN_GAME, 1},  {4, SCREEN_GAME, 2},   {27, SCREEN_MAP, 9},
+                 {30, SCREEN_GAME, 9}, {12, SCREEN_STORY, 1}, {12, SCREEN_MENU, 1}};
     for (const auto& c : cases) {
         deletegamebg();
         curstage = c.stage;
@@ -74,9 +75,9 @@ TEST(GameBackground, FollowsTheStageAndLoadsOnce) {
         EXPECT_EQ(curgamebg, c.background) << "stage " << c.stage << " screen " << c.forscreen;
     }
     curstage = 4;
-    loadgamebg_dynamic(12);
+    loadgamebg_dynamic(SCREEN_GAME);
     TImage first = gamebgimg;
-    loadgamebg_dynamic(13);
+    loadgamebg_dynamic(SCREEN_MAP);
     EXPECT_EQ(gamebgimg, first);  // the same picture: not loaded again
     deletegamebg();
     EXPECT_EQ(curgamebg, 0);

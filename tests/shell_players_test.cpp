@@ -30,7 +30,7 @@ class Players : public ::testing::Test {
 protected:
     void SetUp() override {
         userpath = dir.path() + "/";
-        screen = 13;
+        screen = SCREEN_MAP;
         curplayer = -1;
         gamestate = 0;
         for (int p = 1; p <= PLAYERS; ++p) resetplayer(p);
@@ -155,7 +155,8 @@ TEST_F(Players, ARunningLevelIsMarkedOnlyForThePlayingProfile) {
         bool marked;
     };
     const Case cases[] = {
-        {12, 2, 3, 3, true}, {13, 2, 3, 3, false}, {12, 1, 3, 3, false}, {12, 3, 3, 3, false}, {12, 2, 5, 3, false},
+        {SCREEN_GAME, 2, 3, 3, true},  {SCREEN_MAP, 2, 3, 3, false},  {SCREEN_GAME, 1, 3, 3, false},
+        {SCREEN_GAME, 3, 3, 3, false}, {SCREEN_GAME, 2, 5, 3, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.screen << " " << c.gamestate << " " << c.current);
@@ -320,7 +321,8 @@ TEST(PlayersScenario, ALevelLeftRunningResumesAfterARestart) {
         playername[1] = "Anna";
         selectedlevel = lvl;
         golevel(lvl);
-        ASSERT_TRUE(game.framesuntil([] { return screen == 12 && gamestate == 2 && stablecode[1] != 0; }, 400));
+        ASSERT_TRUE(
+            game.framesuntil([] { return screen == SCREEN_GAME && gamestate == 2 && stablecode[1] != 0; }, 400));
         game.frames(30);  // the first stable card settles
         score = 35;
         game.suspend();
@@ -343,7 +345,7 @@ TEST(PlayersScenario, ALevelLeftRunningResumesAfterARestart) {
     EXPECT_EQ(cardstate(1), left);
     selectedlevel = lvl;
     golevel(lvl);
-    ASSERT_TRUE(again.framesuntil([] { return screen == 12; }, 50));
+    ASSERT_TRUE(again.framesuntil([] { return screen == SCREEN_GAME; }, 50));
     EXPECT_EQ(gamestate, 2) << "the level goes on instead of being dealt anew";
     EXPECT_EQ(score, 35);
     EXPECT_EQ(cardstate(1), left);

@@ -66,7 +66,7 @@ protected:
         playerid[2] = 4242;
         curplayer = 2;
         instmenu();
-        ASSERT_TRUE(game.framesuntil([] { return screen == 0 && fadestate == 1 && fadelevel >= 255; }, 100));
+        ASSERT_TRUE(game.framesuntil([] { return screen == SCREEN_MENU && fadestate == 1 && fadelevel >= 255; }, 100));
         game.frames(30);
         if (popupid == POPUP_NOSOUND) {  // no sound device here: that message comes first
             popupid = 0;
@@ -124,9 +124,9 @@ INSTANTIATE_TEST_SUITE_P(
         MenuCase{"nosound", POPUP_NOSOUND, {0, 160}, nullptr, closed()},
         MenuCase{"nosoundescape", POPUP_NOSOUND, {0, 0, true}, nullptr, closed()},
         MenuCase{"resumetomap", POPUP_RESUME, {82, 160}, [] { resumeflag[2] = 0, playerlevel[2] = 7; },
-                 leavingfor(13)},
+                 leavingfor(SCREEN_MAP)},
         MenuCase{"resumetogame", POPUP_RESUME, {82, 160}, [] { resumeflag[2] = 1, playerlevel[2] = 7; },
-                 leavingfor(12)},
+                 leavingfor(SCREEN_GAME)},
         MenuCase{"resumeasksnew", POPUP_RESUME, {-82, 160}, nullptr, showing(POPUP_NEWGAME)},
         MenuCase{"resumeclose", POPUP_RESUME, {0, 98}, nullptr, closed()},
         MenuCase{"resumeescape", POPUP_RESUME, {0, 0, true}, nullptr, closed()},
@@ -253,7 +253,7 @@ protected:
         data.writelevel(3, gridlayout(5, 4));
         selectedlevel = 3;
         golevel(3);
-        ASSERT_TRUE(game->framesuntil([] { return screen == 12 && gamestate == 2; }, 400));
+        ASSERT_TRUE(game->framesuntil([] { return screen == SCREEN_GAME && gamestate == 2; }, 400));
         game->frames(30);
         openpopup(POPUP_GAMEMENU);
         game->frames(16);
@@ -285,9 +285,9 @@ INSTANTIATE_TEST_SUITE_P(
                       GameMenuCase{"restart", 82, 20, [] { return popupid == POPUP_RESTART; }},
                       GameMenuCase{"continue", 82, 100, [] { return popupdir == 2 && paused == -1; }},
                       GameMenuCase{"map", -82, 20,
-                                   [] { return leavingfor(13)() && resumemark() == 1; }},
+                                   [] { return leavingfor(SCREEN_MAP)() && resumemark() == 1; }},
                       GameMenuCase{"mainmenu", -82, 100,
-                                   [] { return leavingfor(0)() && resumemark() == 1; }}),
+                                   [] { return leavingfor(SCREEN_MENU)() && resumemark() == 1; }}),
     [](const ::testing::TestParamInfo<GameMenuCase>& info) { return info.param.name; });
 
 TEST_F(GameMenu, ShowsEachOfItsPopups) {
@@ -317,7 +317,7 @@ TEST_F(GameMenu, HelpClosesBackToTheLevel) {
     EXPECT_EQ(popupdir, 2);
     EXPECT_TRUE(game->framesuntil([] { return popupid == 0 && popupfade == 0; }, 17));
     EXPECT_EQ(paused, -1);
-    EXPECT_EQ(screen, 12);
+    EXPECT_EQ(screen, SCREEN_GAME);
     EXPECT_EQ(gamestate, 2);
     game->frames(1);
     EXPECT_EQ(uilayer, 1) << "the level's own buttons react again";
@@ -347,10 +347,10 @@ TEST_F(GameMenu, RestartDealsAgainAndLeavesNoResumeMark) {
     saveplayer(1);  // the running level, marked, as a suspend would leave the file
     ASSERT_EQ(resumemark(), 1);
     press(82, 110);
-    EXPECT_TRUE(leavingfor(12)());
+    EXPECT_TRUE(leavingfor(SCREEN_GAME)());
     EXPECT_EQ(resumemark(), 0) << "a crash now must not bring the old deal back";
     EXPECT_EQ(resumeflag[1], 0);
-    ASSERT_TRUE(game->framesuntil([] { return fadestate == 1 && screen == 12; }, 100));
+    ASSERT_TRUE(game->framesuntil([] { return fadestate == 1 && screen == SCREEN_GAME; }, 100));
     EXPECT_EQ(gamestate, 1) << "dealt anew";
 }
 

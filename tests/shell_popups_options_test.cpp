@@ -29,7 +29,7 @@ namespace {
 
 void entermenu(Harness& game) {
     instmenu();
-    ASSERT_TRUE(game.framesuntil([] { return screen == 0 && fadestate == 1 && fadelevel >= 255; }, 100));
+    ASSERT_TRUE(game.framesuntil([] { return screen == SCREEN_MENU && fadestate == 1 && fadelevel >= 255; }, 100));
     game.frames(30);
     popupid = 0, popupfade = 0;  // a no-sound message, where the machine has no device
     game.frames(1);
@@ -212,12 +212,12 @@ TEST_F(Options, TheDisplayBoxesSwitchOnlyToAnotherDisplay) {
 
 TEST_F(Options, OverTheGameTheOkButtonIsCentredAndThereIsNoTextPage) {
     open(POPUP_OPTIONS);
-    screen = 12;  // as the in-game menu hands over; the menu's frame still draws the layer
+    screen = SCREEN_GAME;  // as the in-game menu hands over; the menu's frame still draws the layer
     clickat(-100, 225);
     EXPECT_NE(popupid, POPUP_TEXTPAGE);
     clickat(0, 225);
     EXPECT_EQ(popupdir, 2);
-    screen = 0;
+    screen = SCREEN_MENU;
 }
 
 // On a real X server, as a player clicks: XTest's press and release reach the game
@@ -228,8 +228,8 @@ TEST(OptionsOnXServer, FiveShortClicksOnAnArrowMoveFiveSteps) {
     x.use();
     Harness game;  // a fresh install: full screen
     game.frames(2);
-    goscreen(0, 0);
-    ASSERT_TRUE(game.framesuntil([] { return screen == 0 && fadestate == 1; }, 100));
+    goscreen(SCREEN_MENU, 0);
+    ASSERT_TRUE(game.framesuntil([] { return screen == SCREEN_MENU && fadestate == 1; }, 100));
     game.frames(70);
     popupid = 0, popupfade = 0;  // a no-sound message, where the machine has no device
     game.frames(1);

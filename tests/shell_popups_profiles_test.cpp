@@ -24,7 +24,7 @@ protected:
     void SetUp() override {
         curplayer = -1;
         instmenu();
-        ASSERT_TRUE(game.framesuntil([] { return screen == 0 && fadestate == 1 && fadelevel >= 255; }, 100));
+        ASSERT_TRUE(game.framesuntil([] { return screen == SCREEN_MENU && fadestate == 1 && fadelevel >= 255; }, 100));
         game.frames(30);
         popupid = 0, popupfade = 0;  // a no-sound message, where the machine has no device
         game.frames(1);

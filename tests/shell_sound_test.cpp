@@ -47,15 +47,15 @@ protected:
         put("music/menu.ogg");
         put("music/ingame3.ogg", 200);
         put("music/ingame4.ogg", 200);
-        screen = 0;
-        prevscreen = 0;
+        screen = SCREEN_MENU;
+        prevscreen = SCREEN_MENU;
         paused = -1;
         centerx = 683;
         soundsetting = 280;
         musicsetting = 280;
         musicvolume = 280;
         fadelevel = 256;
-        fadetarget = 0;
+        fadetarget = SCREEN_MENU;
         framecount = 100;
         resulttimer = 0;
         suddenstriketimer = 0;
@@ -84,13 +84,13 @@ TEST_F(SoundTest, SlotSoundsOncePerFrameOnlyWhenAllowed) {
         bool marked;
     };
     const Case cases[] = {
-        {"a loaded slot", 28, 280, -1, 1, level, true},
-        {"twice in one frame is once", 28, 280, -1, 2, level, true},
+        {"a loaded slot", SOUND_CARD_STABLE, 280, -1, 1, level, true},
+        {"twice in one frame is once", SOUND_CARD_STABLE, 280, -1, 2, level, true},
         {"an empty slot", 3, 280, -1, 1, 0, false},
-        {"a slot whose file is missing", 29, 280, -1, 1, 0, false},
-        {"setting 10 is silence", 28, 10, -1, 1, 0, false},
-        {"setting 20 is quiet", 28, 20, -1, 1, static_cast<int>(level * (20.0f / 280.0f)), true},
-        {"paused", 28, 280, 1, 1, 0, false},
+        {"a slot whose file is missing", SOUND_CARD_COLUMN, 280, -1, 1, 0, false},
+        {"setting 10 is silence", SOUND_CARD_STABLE, 10, -1, 1, 0, false},
+        {"setting 20 is quiet", SOUND_CARD_STABLE, 20, -1, 1, static_cast<int>(level * (20.0f / 280.0f)), true},
+        {"paused", SOUND_CARD_STABLE, 280, 1, 1, 0, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -106,10 +106,10 @@ TEST_F(SoundTest, SlotSoundsOncePerFrameOnlyWhenAllowed) {
 
 TEST_F(SoundTest, NextFrameMayPlayTheSlotAgain) {
     initsound();
-    playsound(28, centerx);
-    playsound(28, centerx);
+    playsound(SOUND_CARD_STABLE, centerx);
+    playsound(SOUND_CARD_STABLE, centerx);
     updatemusicvolume();  // ends the frame: the flags clear
-    playsound(28, centerx);
+    playsound(SOUND_CARD_STABLE, centerx);
     EXPECT_EQ(hear().first, 2 * level);
 }
 
@@ -134,11 +134,11 @@ TEST_F(SoundTest, VolumeFromTheSettingAndPanFromX) {
         OpenMixerWithoutDevice(rate);
         initsound();
         soundsetting = c.setting;
-        playsoundvol(13, centerx + c.dx, c.factor);
+        playsoundvol(SOUND_CLICK, centerx + c.dx, c.factor);
         auto [left, right] = hear();
         EXPECT_NEAR(left, c.left, 2);
         EXPECT_NEAR(right, c.right, 2);
-        EXPECT_EQ(soundplayed[13], 1);  // even at volume 0 the slot counts as played
+        EXPECT_EQ(soundplayed[SOUND_CLICK], 1);  // even at volume 0 the slot counts as played
     }
 }
 
@@ -148,7 +148,7 @@ TEST_F(SoundTest, WithoutTheTestSoundNoGameSoundLoadsButMusicStillPlays) {
     initsound();
     EXPECT_EQ(soundok, 0);
     EXPECT_EQ(nosoundshown, 0);
-    EXPECT_FALSE(gamesound[28]);
+    EXPECT_FALSE(gamesound[SOUND_CARD_STABLE]);
     playmusicfile("/music/menu.ogg", 1);
     updatemusicvolume();
     EXPECT_EQ(IsChannelPlaying(musicchannel), 1);
@@ -192,8 +192,13 @@ TEST_F(SoundTest, MusicDipsWithTheFadeExceptAcrossTheSharedMenuTune) {
         bool faded;
     };
     const Case cases[] = {
-        {0, 13, 0, false}, {13, 0, 0, false}, {0, 12, 13, false}, {13, 12, 0, false},
-        {13, 18, 0, true}, {12, 13, 0, true},  {21, 13, 13, true},
+        {SCREEN_MENU, SCREEN_MAP, SCREEN_MENU, false},
+        {SCREEN_MAP, SCREEN_MENU, SCREEN_MENU, false},
+        {SCREEN_MENU, SCREEN_GAME, SCREEN_MAP, false},
+        {SCREEN_MAP, SCREEN_GAME, SCREEN_MENU, false},
+        {SCREEN_MAP, SCREEN_STORY, SCREEN_MENU, true},
+        {SCREEN_GAME, SCREEN_MAP, SCREEN_MENU, true},
+        {SCREEN_SHOP, SCREEN_MAP, SCREEN_MAP, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.screen << " " << c.fadetarget << " " << c.prevscreen);
@@ -212,8 +217,8 @@ TEST_F(SoundTest, PauseHoldsEverythingBackButTheVolumeStillSteps) {
     playmusicfile("/music/menu.ogg", 1);
     musicvolume = 100;
     paused = 1;
-    playsound(28, centerx);
-    PlayS_story(1, centerx);
+    playsound(SOUND_CARD_STABLE, centerx);
+    PlayS_story(STORYSOUND_INTROSTORY_MMH, centerx);
     updatemusicvolume();
     EXPECT_EQ(musicvolume, 105);
     EXPECT_EQ(IsChannelPlaying(musicchannel), 0);
@@ -226,9 +231,9 @@ TEST_F(SoundTest, PauseHoldsEverythingBackButTheVolumeStillSteps) {
 TEST_F(SoundTest, StoryChannelKeepsOnlyTheNewestSound) {
     initsound();
     initstorysounds();
-    PlayS_storychannel(7, centerx);  // the rain loop
+    PlayS_storychannel(STORYSOUND_STORYRAIN, centerx);  // the rain loop
     TChannel rain = storychannel;
-    PlayS_storychannel(9, centerx);
+    PlayS_storychannel(STORYSOUND_CRANE1, centerx);
     stopstorychannel();
     EXPECT_EQ(IsChannelPlaying(rain), 1);
     EXPECT_EQ(IsChannelPlaying(storychannel), 0);
@@ -238,23 +243,22 @@ TEST_F(SoundTest, StoryChannelKeepsOnlyTheNewestSound) {
 TEST_F(SoundTest, LeavingTheStorySilencesEveryStoryChannel) {
     initsound();
     initstorysounds();
-    PlayS_storychannel(7, centerx);
-    PlayS_storychannel(9, centerx);  // the loop is no longer the story channel
-    PlayS_story(56, centerx);
+    PlayS_storychannel(STORYSOUND_STORYRAIN, centerx);
+    PlayS_storychannel(STORYSOUND_CRANE1, centerx);  // the loop is no longer the story channel
+    PlayS_story(STORYSOUND_BOAT1, centerx);
     EXPECT_EQ(hear().first, 3 * level);
     deletestorysounds();
     updatemusicvolume();  // resumes the story channel when not playing: it must stay quiet
     for (int i = 0; i < 3; ++i) EXPECT_EQ(hear().first, 0);
-    EXPECT_FALSE(storysound[7]);
+    EXPECT_FALSE(storysound[STORYSOUND_STORYRAIN]);
 }
 
 TEST_F(SoundTest, MissingStorySoundIsSkipped) {
     initsound();
     initstorysounds();
     TChannel before = storychannel;
-    PlayS_storychannel(18, centerx);  // crane4.ogg is not in this data folder
-    PlayS_storychannel(0, centerx);
-    PlayS_storychannel(60, centerx);
+    PlayS_storychannel(STORYSOUND_CRANE4, centerx);  // crane4.ogg is not in this data folder
+    for (int outside : {0, STORYSOUND_CHAIN + 1}) PlayS_storychannel(outside, centerx);
     EXPECT_EQ(storychannel, before);
     EXPECT_EQ(hear().first, 0);
 }
@@ -313,7 +317,7 @@ TEST(SoundScenario, InGameScreenIsHeard) {
     data.writelevel(lvl, gridlayout(5, 4));
     selectedlevel = lvl;
     golevel(lvl);
-    ASSERT_TRUE(game.framesuntil([] { return screen == 12; }, 50));
+    ASSERT_TRUE(game.framesuntil([] { return screen == SCREEN_GAME; }, 50));
     int loudest = 0;
     for (int i = 0; i < 200 && gamestate != 2; ++i) {
         game.frames(1);

@@ -129,7 +129,7 @@ std::string settingswith(int line, const std::string& value) {
 // The main menu standing after the start-up, the no-sound message (no device) out of the way.
 void tomenu(Harness& game) {
     instmenu();
-    ASSERT_TRUE(game.framesuntil([] { return screen == 0 && fadestate == 1; }, 100));
+    ASSERT_TRUE(game.framesuntil([] { return screen == SCREEN_MENU && fadestate == 1; }, 100));
     game.frames(20);
     if (popupid == POPUP_NOSOUND) {
         popupid = 0;

@@ -21,7 +21,7 @@ TEST(Startup, OpensTheWindowAndDrawsAtTheVirtualResolution) {
     EXPECT_EQ(w, screenw);
     EXPECT_EQ(h, screenh);
 
-    loadgamebg_dynamic(13);
+    loadgamebg_dynamic(SCREEN_MAP);
     Cls();
     drawgamebg();
     game.capture("startup");
@@ -36,7 +36,8 @@ TEST(Startup, AnUndrawnRunDrawsOnlyTheFramesItCaptures) {
         Harness::Options options;
         options.drawing = false;
         Harness game(options);
-        ASSERT_TRUE(game.framesuntil([] { return screen == -1; }, 3000)) << "the splash pages ran by their times";
+        ASSERT_TRUE(game.framesuntil([] { return screen == SCREEN_LOAD; }, 3000))
+            << "the splash pages ran by their times";
         std::int32_t w, h;
         GetCanvasSize(w, h);
         EXPECT_EQ(game.pixel(w / 2, h / 2) & 0xffffff00u, 0u) << "an undrawn frame reached the canvas";

@@ -6,6 +6,7 @@
 
 #include "cards/leveltables.h"
 #include "platform/platform.h"
+#include "screens/chapters.h"
 #include "screens/maproll.h"
 #include "screens/story.h"
 #include "shell/fade.h"
@@ -25,8 +26,12 @@ namespace {
 struct Stand {
     int object, variant, w, h;
 };
-constexpr Stand stands[] = {{1, 2, 300, 90}, {8, 1, 120, 80}, {8, 2, 120, 80}, {9, 1, 120, 80},
-                            {9, 2, 120, 80}, {10, 1, 80, 120}, {10, 2, 80, 120}};
+constexpr Stand stands[] = {
+    {PIC_HOME_CARPET, 2, 300, 90},
+    {PIC_HOME_PILLOW1, 1, 120, 80}, {PIC_HOME_PILLOW1, 2, 120, 80},
+    {PIC_HOME_PILLOW2, 1, 120, 80}, {PIC_HOME_PILLOW2, 2, 120, 80},
+    {PIC_HOME_CLOCK, 1, 80, 120},   {PIC_HOME_CLOCK, 2, 80, 120},
+};
 
 TImage box(const TempFolder& dir, const std::string& name, int w, int h) {
     std::string path = writepng(dir.file(name + ".png"), makepixels(w, h, [](int, int) { return Rgba{200, 90, 40, 255}; }));
@@ -42,8 +47,8 @@ protected:
         selectedlevel = 0;
         newgamestarted = 0;
         readmouse = 1;
-        goscreen(18, 1);
-        ASSERT_TRUE(game.framesuntil([] { return screen == 18 && fadestate == 1; }, 80));
+        goscreen(SCREEN_STORY, 1);
+        ASSERT_TRUE(game.framesuntil([] { return screen == SCREEN_STORY && fadestate == 1; }, 80));
     }
     void standins() {
         for (const Stand& s : stands)
@@ -122,7 +127,7 @@ TEST_F(ChapterOne, SearchingTheRoomFindsTheRollAndItsContinueLeavesForTheFirstLe
     };
     ASSERT_TRUE(solvestory(game, 1, checks));
     EXPECT_EQ(homecarpet, 0) << "the search stops where the roll lies";
-    ASSERT_TRUE(game.framesuntil([] { return screen == 12; }, 120));
+    ASSERT_TRUE(game.framesuntil([] { return screen == SCREEN_GAME; }, 120));
     EXPECT_EQ(playerlevel[1], 1);
     EXPECT_EQ(maxlevel[1], 1);
     EXPECT_EQ(selectedlevel, 1);
@@ -157,9 +162,9 @@ TEST_F(ChapterOne, EachHidingPlaceShowsTheRollInItsOwnPose) {
 TEST_F(ChapterOne, RoomAnswersTheCharacterAndClicksOnNothing) {
     tohome();
     clickat(wideoffx + 300, 340);
-    EXPECT_EQ(captionnum, 6);
+    EXPECT_EQ(captionnum, CAPTION_CH1_GRRR);
     clickat(centerx + 400, 150);
-    EXPECT_EQ(captionnum, 5);
+    EXPECT_EQ(captionnum, CAPTION_CH1_DUST);
     EXPECT_EQ(homeclock + homepillow1 + homepillow2 + homecarpet, 0);
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "cards/leveltables.h"
+#include "screens/chapters.h"
 #include "screens/maproll.h"
 #include "screens/story.h"
 #include "shell/fade.h"
@@ -22,8 +23,8 @@ protected:
         playerlevel[1] = maxlevel[1] = 10;
         selectedlevel = 10;
         readmouse = 1;
-        goscreen(18, 2);
-        ASSERT_TRUE(game.framesuntil([] { return screen == 18 && fadestate == 1; }, 80));
+        goscreen(SCREEN_STORY, 2);
+        ASSERT_TRUE(game.framesuntil([] { return screen == SCREEN_STORY && fadestate == 1; }, 80));
     }
     void closeroll() {
         ASSERT_TRUE(closeopenroll(game));
@@ -58,7 +59,7 @@ TEST_F(ChapterTwo, PuzzleSolvedByClicksLeadsOnToTheLevel) {
                 // Without the iron the plank only answers.
                 clickat(sx(plank), 600);
                 EXPECT_EQ(ch2fall, 0);
-                EXPECT_EQ(captionnum, 8);
+                EXPECT_EQ(captionnum, CAPTION_CH2_WONTBUDGE);
                 break;
             case 2:
                 EXPECT_EQ(ch2plank1, 1);
@@ -66,7 +67,7 @@ TEST_F(ChapterTwo, PuzzleSolvedByClicksLeadsOnToTheLevel) {
                 break;
             case 3:
                 EXPECT_EQ(ch2iron, 1);
-                EXPECT_EQ(captionnum, 7);
+                EXPECT_EQ(captionnum, CAPTION_CH2_IRON);
                 break;
             case 4: game.capture("story-ch2-carrying"); break;
             default: break;
@@ -84,7 +85,7 @@ TEST_F(ChapterTwo, PuzzleSolvedByClicksLeadsOnToTheLevel) {
     EXPECT_EQ(ch2fall, 201);
     EXPECT_EQ(frames + 5, 199) << "solved 199 frames after the throw";
     game.capture("story-ch2-fallen");
-    EXPECT_TRUE(game.framesuntil([] { return screen == 12; }, 200));
+    EXPECT_TRUE(game.framesuntil([] { return screen == SCREEN_GAME; }, 200));
 }
 
 TEST_F(ChapterTwo, SideObjectsAnswerAndTheMowerStopsOnceThePlankFalls) {
@@ -94,12 +95,12 @@ TEST_F(ChapterTwo, SideObjectsAnswerAndTheMowerStopsOnceThePlankFalls) {
     game.frames(12);
     EXPECT_EQ(ch2door, 11);
     clickat(sx(1300), 387);
-    EXPECT_EQ(captionnum, 1);
+    EXPECT_EQ(captionnum, CAPTION_CH2_MURKLING);
     clickat(sx(1932) - 15, 300);  // the crow on the plank's top
-    EXPECT_EQ(captionnum, 5);
+    EXPECT_EQ(captionnum, CAPTION_CH2_CROWHIGH);
     EXPECT_EQ(ch2crowgone, 0);
     clickat(centerx, 150);  // nothing there
-    EXPECT_EQ(captionnum, 2);
+    EXPECT_EQ(captionnum, CAPTION_CH2_MUD);
     ch2iron = 1;
     clickat(sx(1932), 600);
     ASSERT_EQ(ch2fall, 1);
@@ -111,7 +112,7 @@ TEST_F(ChapterTwo, MowerRollsDownAndGrowsOverTwoHundredFrames) {
     ready();
     clickat(sx(1450), 410);
     EXPECT_EQ(ch2mower, 1);
-    EXPECT_EQ(captionnum, 3);
+    EXPECT_EQ(captionnum, CAPTION_CH2_MOWER);
     game.frames(250);
     EXPECT_EQ(ch2mower, 200);
     clickat(sx(1650), 610);

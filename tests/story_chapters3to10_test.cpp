@@ -11,6 +11,7 @@
 
 #include "cards/leveltables.h"
 #include "platform/testing.h"
+#include "screens/chapters.h"
 #include "screens/maproll.h"
 #include "screens/story.h"
 #include "shell/fade.h"
@@ -104,7 +105,7 @@ TEST_F(StoryChapter, Chapter3FellsTheTreeWithTheToolChainAndGoesOnToTheLevel) {
         switch (step) {
             case 1:
                 EXPECT_EQ(ch3pliers, 1);
-                EXPECT_EQ(captionnum, 4);
+                EXPECT_EQ(captionnum, CAPTION_CH3_PLIERS);
                 break;
             case 2:
                 EXPECT_EQ(ch3pliers, 2) << "the pliers pull the nails";
@@ -127,9 +128,9 @@ TEST_F(StoryChapter, Chapter3FellsTheTreeWithTheToolChainAndGoesOnToTheLevel) {
     EXPECT_EQ(IsChannelPlaying(storychannel), 0) << "felling stops the saw's loop";
     ASSERT_TRUE(game->framesuntil([] { return ch3tree >= 239; }, 300));
     EXPECT_GT(storyend, 0);
-    EXPECT_EQ(captionnum, 10);
+    EXPECT_EQ(captionnum, CAPTION_CH3_TIMBER);
     game->capture("story-3-felled");
-    expectleadsto(12);
+    expectleadsto(SCREEN_GAME);
     EXPECT_EQ(selectedlevel, 20);
 }
 
@@ -139,10 +140,10 @@ TEST_F(StoryChapter, Chapter3AnswersWrongToolsAndEmptyClicksWithTheirCaptions) {
     ASSERT_TRUE(game->framesuntil([] { return storyframe > 51; }, 100));
     // In this order: the first two before any tool is held, the saw once the boot is open.
     const CaptionCase cases[] = {
-        {"nothing, before any tool", nothingx, nothingy, 11},
-        {"the murkling", 1720, 480, 1},
-        {"the plane without the pliers", planex, planey, 3},
-        {"the tree without the saw", treex, treey, 12},
+        {"nothing, before any tool", nothingx, nothingy, CAPTION_CH3_LOOKAROUND},
+        {"the murkling", 1720, 480, CAPTION_CH3_SNORES},
+        {"the plane without the pliers", planex, planey, CAPTION_CH3_NAILEDDOWN},
+        {"the tree without the saw", treex, treey, CAPTION_CH3_TOOTHICK},
     };
     for (const CaptionCase& c : cases) {
         clickpanned(c.x, c.y);
@@ -153,11 +154,11 @@ TEST_F(StoryChapter, Chapter3AnswersWrongToolsAndEmptyClicksWithTheirCaptions) {
     clickpanned(cardoorx, cardoory);
     ASSERT_TRUE(game->framesuntil([] { return ch3cardoor >= 12; }, 30));
     clickpanned(sawx, sawy);
-    expectcaption({"the saw without the canister", sawx, sawy, 7});
+    expectcaption({"the saw without the canister", sawx, sawy, CAPTION_CH3_NEEDSFUEL});
     EXPECT_EQ(ch3saw, 0);
     clickpanned(pliersx, pliersy);
     clickpanned(nothingx, nothingy);
-    expectcaption({"nothing, once a tool is held", nothingx, nothingy, 2});
+    expectcaption({"nothing, once a tool is held", nothingx, nothingy, CAPTION_CH3_NOTHINGUSEFUL});
 }
 
 // --- Chapter 4 -------------------------------------------------------------------------
@@ -170,9 +171,9 @@ TEST_F(StoryChapter, Chapter4AnswersItsPlacesAndEndsAtTheGully) {
         if (step != 0) return;
         EXPECT_EQ(IsChannelPlaying(storychannel), 1) << "the rain's loop";
         const CaptionCase cases[] = {
-            {"the first place", 2020 + 75, 388 + 60, 1},
-            {"the second place", 2557 + 40, 100, 2},
-            {"nothing", 2300, 600, 4},
+            {"the first place", 2020 + 75, 388 + 60, CAPTION_CH4_PUDDLE},
+            {"the second place", 2557 + 40, 100, CAPTION_CH4_CLOUDS},
+            {"nothing", 2300, 600, CAPTION_CH4_SPLASH},
         };
         for (const CaptionCase& c : cases) {
             clickscene(c.x, c.y);
@@ -182,13 +183,13 @@ TEST_F(StoryChapter, Chapter4AnswersItsPlacesAndEndsAtTheGully) {
         game->capture("story-4");
     };
     ASSERT_TRUE(solvestory(*game, 4, checks));
-    expectcaption({"the gully", 0, 0, 3});
+    expectcaption({"the gully", 0, 0, CAPTION_CH4_GULLY});
     EXPECT_EQ(ch4gully, 2);
     clickscene(2300, 600);
-    EXPECT_EQ(captionnum, 3) << "once the gully is open, clicks do nothing";
+    EXPECT_EQ(captionnum, CAPTION_CH4_GULLY) << "once the gully is open, clicks do nothing";
     ASSERT_TRUE(game->framesuntil([] { return ch4gully >= 200; }, 250));
     EXPECT_GT(storyend, 0);
-    expectleadsto(12);
+    expectleadsto(SCREEN_GAME);
     EXPECT_EQ(selectedlevel, 32);
 }
 
@@ -198,7 +199,7 @@ TEST_F(StoryChapter, Chapter4sRainStopsWhenTheChapterIsLeftForTheMap) {
     game->frames(5);
     ASSERT_EQ(IsChannelPlaying(storychannel), 1) << "the rain's loop";
     game->click(80, screenh - 30);
-    ASSERT_TRUE(game->framesuntil([] { return screen == 13; }, 100));
+    ASSERT_TRUE(game->framesuntil([] { return screen == SCREEN_MAP; }, 100));
     EXPECT_EQ(IsChannelPlaying(storychannel), 0);
 }
 
@@ -238,7 +239,7 @@ TEST_F(Chapter5, PushingBox2FourTimesThenBox1TwiceSolvesIt) {
     auto checks = [&](int step) {
         if (step == 0) {
             clickscene(1542, 672);
-            EXPECT_EQ(captionnum, 2) << "the skeleton";
+            EXPECT_EQ(captionnum, CAPTION_CH5_OOPS) << "the skeleton";
             EXPECT_EQ(ch5skull, 2);
         } else if (step <= 4) {
             EXPECT_EQ(ch5box2pushes, step);
@@ -252,30 +253,30 @@ TEST_F(Chapter5, PushingBox2FourTimesThenBox1TwiceSolvesIt) {
     game->capture("story-5");
     ASSERT_TRUE(game->framesuntil([] { return storyend > 0; }, 45));
     EXPECT_EQ(ch5box1x, 160.0f);
-    expectleadsto(12);
+    expectleadsto(SCREEN_GAME);
     EXPECT_EQ(selectedlevel, 44);
 }
 
 TEST_F(Chapter5, WrongOrderClicksAnswerWithTheirCaptions) {
     clickbox1(*game);
-    EXPECT_EQ(captionnum, 7) << "box1 before box2 has gone";
+    EXPECT_EQ(captionnum, CAPTION_CH5_TOOHIGH) << "box1 before box2 has gone";
     EXPECT_EQ(ch5box1pushes, 0);
     clickscene(700, 200);
-    EXPECT_EQ(captionnum, 4) << "nothing";
-    const int box2captions[] = {8, 3, 3, 3};
+    EXPECT_EQ(captionnum, CAPTION_CH5_COBWEBS) << "nothing";
+    const int box2captions[] = {CAPTION_CH5_ITMOVES, CAPTION_CH5_HNNNG, CAPTION_CH5_HNNNG, CAPTION_CH5_HNNNG};
     for (int caption : box2captions) {
         pushbox2();
         EXPECT_EQ(captionnum, caption) << "push " << ch5box2pushes;
         clickbox2(*this, *game);
-        EXPECT_EQ(captionnum, 4) << "a sliding box takes no click";
+        EXPECT_EQ(captionnum, CAPTION_CH5_COBWEBS) << "a sliding box takes no click";
     }
     pushbox2();
-    EXPECT_EQ(captionnum, 5) << "a fifth push";
+    EXPECT_EQ(captionnum, CAPTION_CH5_STUCK) << "a fifth push";
     EXPECT_EQ(ch5box2pushes, 4);
     pushbox1();
     pushbox1();
     pushbox1();
-    EXPECT_EQ(captionnum, 6) << "a third push of box1";
+    EXPECT_EQ(captionnum, CAPTION_CH5_NOFURTHER) << "a third push of box1";
     EXPECT_EQ(ch5box1pushes, 2);
 }
 
@@ -322,15 +323,15 @@ constexpr int windowx = 1789, windowy = 142;
 TEST_F(Chapter6, TheLadderComesDownAndTwoStonesBreakTheWindow) {
     auto checks = [](int step) {
         switch (step) {
-            case 1: EXPECT_EQ(captionnum, 1) << "the door"; break;
+            case 1: EXPECT_EQ(captionnum, CAPTION_CH6_LEVER) << "the door"; break;
             case 2: EXPECT_EQ(ch6lever, 1); break;
             case 3:
                 EXPECT_EQ(ch6stone1, 1);
-                EXPECT_EQ(captionnum, 6);
+                EXPECT_EQ(captionnum, CAPTION_CH6_STONE);
                 break;
             case 4:
                 EXPECT_EQ(ch6window, 1);
-                EXPECT_EQ(captionnum, 9);
+                EXPECT_EQ(captionnum, CAPTION_CH6_CRACK);
                 break;
             case 5: EXPECT_EQ(ch6stone2, 1); break;
             default: break;
@@ -338,20 +339,20 @@ TEST_F(Chapter6, TheLadderComesDownAndTwoStonesBreakTheWindow) {
     };
     ASSERT_TRUE(solvestory(*game, 6, checks));
     EXPECT_EQ(ch6window, 2);
-    EXPECT_EQ(captionnum, 10);
+    EXPECT_EQ(captionnum, CAPTION_CH6_CRASH);
     EXPECT_EQ(storyend, 0) << "the ladder is not down yet";
     game->capture("story-6");
     ASSERT_TRUE(game->framesuntil([] { return storyend > 0; }, 150));
     EXPECT_GE(ch6ladder, 200);
-    EXPECT_EQ(captionnum, 11);
-    expectleadsto(12);
+    EXPECT_EQ(captionnum, CAPTION_CH6_LADDERDOWN);
+    expectleadsto(SCREEN_GAME);
     EXPECT_EQ(selectedlevel, 56);
 }
 
 TEST_F(Chapter6, WrongClicksAnswerWithTheirCaptions) {
     const CaptionCase before[] = {
-        {"the window without a stone", windowx, windowy, 8},
-        {"nothing", 1300, 400, 2},
+        {"the window without a stone", windowx, windowy, CAPTION_CH6_SHUTTIGHT},
+        {"nothing", 1300, 400, CAPTION_CH6_WEEDS},
     };
     for (const CaptionCase& c : before) {
         clickscene(c.x, c.y);
@@ -360,8 +361,8 @@ TEST_F(Chapter6, WrongClicksAnswerWithTheirCaptions) {
     clickscene(1800, 740);
     ASSERT_EQ(ch6stone1, 1);
     const CaptionCase carrying[] = {
-        {"nothing, with a stone", 1300, 400, 7},
-        {"the other stone, with one carried", 1870, 720, 7},
+        {"nothing, with a stone", 1300, 400, CAPTION_CH6_SAVESTONE},
+        {"the other stone, with one carried", 1870, 720, CAPTION_CH6_SAVESTONE},
     };
     for (const CaptionCase& c : carrying) {
         clickscene(c.x, c.y);
@@ -370,7 +371,7 @@ TEST_F(Chapter6, WrongClicksAnswerWithTheirCaptions) {
     EXPECT_EQ(ch6stone2, 0);
     clickscene(windowx, windowy);
     clickscene(windowx, windowy);
-    expectcaption({"the cracked window without a stone", windowx, windowy, 9});
+    expectcaption({"the cracked window without a stone", windowx, windowy, CAPTION_CH6_CRACK});
     EXPECT_EQ(ch6window, 1);
     EXPECT_EQ(ch6lever, 0);
 }
@@ -410,18 +411,18 @@ TEST_F(Chapter7, TheKeyOpensTheLockAndTheCraneLiftsTheContainerOut) {
     game->capture("story-7-crane");
     ASSERT_TRUE(game->framesuntil([] { return storyend > 0; }, 400));
     EXPECT_EQ(ch7containery, -600);
-    expectleadsto(12);
+    expectleadsto(SCREEN_GAME);
     EXPECT_EQ(selectedlevel, 68);
 }
 
 TEST_F(Chapter7, EmptyClicksAndTheLockedLockAnswerWithTheirCaptions) {
     clickscene(700, 200);
-    expectcaption({"nothing", 700, 200, 4});
+    expectcaption({"nothing", 700, 200, CAPTION_CH7_LOOKAROUND});
     ASSERT_TRUE(game->framesuntil([] { return captiontimer == 0; }, 120));
     clickscene(lockx, locky);
-    expectcaption({"the lock without the key", lockx, locky, 1});
+    expectcaption({"the lock without the key", lockx, locky, CAPTION_CH7_LOCKED});
     clickscene(700, 200);
-    expectcaption({"nothing, while a caption is open", 700, 200, 1});
+    expectcaption({"nothing, while a caption is open", 700, 200, CAPTION_CH7_LOCKED});
     EXPECT_EQ(ch7lock, 0);
 }
 
@@ -444,41 +445,41 @@ constexpr int genx = 727, geny = 605;
 TEST_F(Chapter8, CableAndGeneratorLightTheBoathouse) {
     auto checks = [](int step) {
         switch (step) {
-            case 1: EXPECT_EQ(captionnum, 2); break;
+            case 1: EXPECT_EQ(captionnum, CAPTION_CH8_LIDOPEN); break;
             case 2:
                 EXPECT_EQ(ch8cable, 1);
-                EXPECT_EQ(captionnum, 7);
+                EXPECT_EQ(captionnum, CAPTION_CH8_LONGCABLE);
                 break;
             case 3:
                 EXPECT_EQ(ch8cable, 2) << "anywhere near the socket";
-                EXPECT_EQ(captionnum, 3);
+                EXPECT_EQ(captionnum, CAPTION_CH8_PLUGGEDIN);
                 break;
             default: break;
         }
     };
     ASSERT_TRUE(solvestory(*game, 8, checks));
     EXPECT_GT(ch8gen, 0);
-    EXPECT_EQ(captionnum, 4);
+    EXPECT_EQ(captionnum, CAPTION_CH8_ITRUNS);
     game->frames(15);
     EXPECT_EQ(IsChannelPlaying(storychannel), 1) << "the generator's loop";
     ASSERT_TRUE(game->framesuntil([] { return ch8lights > 100; }, 200));
     game->capture("story-8-lights");
     ASSERT_TRUE(game->framesuntil([] { return storyend > 0; }, 200));
-    EXPECT_EQ(captionnum, 5);
-    expectleadsto(12);
+    EXPECT_EQ(captionnum, CAPTION_CH8_LIGHT);
+    expectleadsto(SCREEN_GAME);
     EXPECT_EQ(selectedlevel, 80);
 }
 
 TEST_F(Chapter8, EmptyClicksAndTheGeneratorUnderTheCableAnswerWithTheirCaptions) {
     clickpanned(socketx, sockety);
-    expectcaption({"the socket without the cable", socketx, sockety, 1});
+    expectcaption({"the socket without the cable", socketx, sockety, CAPTION_CH8_TOODARK});
     clickpanned(lidx, lidy);
     ASSERT_TRUE(game->framesuntil([] { return ch8lid > 30; }, 40));
     clickpanned(cablex, cabley);
     ASSERT_EQ(ch8cable, 1);
     const CaptionCase carrying[] = {
-        {"the generator, with the cable carried", genx, geny, 6},
-        {"nothing, with the cable carried", 1900, 200, 6},
+        {"the generator, with the cable carried", genx, geny, CAPTION_CH8_FINDSOCKET},
+        {"nothing, with the cable carried", 1900, 200, CAPTION_CH8_FINDSOCKET},
     };
     for (const CaptionCase& c : carrying) {
         clickpanned(c.x, c.y);
@@ -530,15 +531,15 @@ TEST_F(Chapter9, TheShipWaitsForFrame100ThenTheLeverOpensItsDoor) {
         }
     };
     ASSERT_TRUE(solvestory(*game, 9, checks));
-    EXPECT_EQ(captionnum, 3);
+    EXPECT_EQ(captionnum, CAPTION_CH9_CLUNK);
     EXPECT_GT(ch9lever, 0);
     ASSERT_TRUE(game->framesuntil([] { return storydoor > 0; }, 120));
     EXPECT_EQ(ch9lights, 80) << "the door opens 80 frames after the lamps start";
     ASSERT_TRUE(game->framesuntil([] { return storyend > 0; }, 200));
-    EXPECT_EQ(captionnum, 4);
+    EXPECT_EQ(captionnum, CAPTION_CH9_ALLABOARD);
     EXPECT_EQ(storydoor, 36);
     game->capture("story-9");
-    expectleadsto(12);
+    expectleadsto(SCREEN_GAME);
     EXPECT_EQ(selectedlevel, 92);
 }
 
@@ -559,17 +560,17 @@ TEST_F(Chapter9, TheDoorAndEmptyClicksAnswerWithTheirCaptions) {
     int scrolled = t();
     ASSERT_TRUE(game->framesuntil([scrolled] { return storyframe > scrolled + 10; }, 800));
     clickdoor();
-    expectcaption({"the door before the ship is ready", 0, 0, 1});
+    expectcaption({"the door before the ship is ready", 0, 0, CAPTION_CH9_WATER});
     clicklever();
-    expectcaption({"the lever before the ship is ready", 0, 0, 1});
+    expectcaption({"the lever before the ship is ready", 0, 0, CAPTION_CH9_WATER});
     EXPECT_EQ(ch9lever, 0);
     int after = t() + 250;
     ASSERT_TRUE(game->framesuntil([after] { return storyframe > after + 1; }, 800));
     clickdoor();
-    expectcaption({"the door", 0, 0, 2});
+    expectcaption({"the door", 0, 0, CAPTION_CH9_SHUTTIGHT});
     EXPECT_EQ(storydoor, 0) << "a click does not open the door";
     clickscene(700, 650);
-    expectcaption({"nothing", 700, 650, 1});
+    expectcaption({"nothing", 700, 650, CAPTION_CH9_WATER});
 }
 
 // --- Chapter 10 ------------------------------------------------------------------------
@@ -601,7 +602,7 @@ TEST_F(Chapter10, TheEndingRunsItsCourseAndReturnsToTheMenu) {
         EXPECT_EQ(storyend, 2);
     };
     ASSERT_TRUE(solvestory(*game, 10, checks));
-    expectleadsto(0);
+    expectleadsto(SCREEN_MENU);
 }
 
 TEST_F(Chapter10, ThePopupThatHoldsTheClockOnTheLastFrameDoesNotHoldTheEnd) {
@@ -618,7 +619,7 @@ TEST_F(Chapter10, TheSkipButtonEndsItEarlyForTheMenu) {
     game->click(screenw - 80, screenh - 30);
     game->frames(1);
     EXPECT_GE(storyend, 100);
-    ASSERT_TRUE(game->framesuntil([] { return screen == 0; }, 100));
+    ASSERT_TRUE(game->framesuntil([] { return screen == SCREEN_MENU; }, 100));
 }
 
 }  // namespace

@@ -26,8 +26,8 @@ void enterchapter(Harness& game, int chapter, int level = 10) {
     playerlevel[1] = maxlevel[1] = level;
     selectedlevel = level;
     readmouse = 1;
-    goscreen(18, chapter);
-    ASSERT_TRUE(game.framesuntil([] { return screen == 18 && fadestate == 1; }, 80));
+    goscreen(SCREEN_STORY, chapter);
+    ASSERT_TRUE(game.framesuntil([] { return screen == SCREEN_STORY && fadestate == 1; }, 80));
 }
 
 // Chapters 2 to 9 open the map roll at frame 40; close it with its continue button.
@@ -144,10 +144,10 @@ TEST_F(StoryEngine, SolvedSceneAsksToLeave98FramesLater) {
     closeroll(game);
     int solved = storyframe + 1;
     storysolved();
-    while (screen == 18 && fadestate != 2 && storyframe < solved + 200) game.frames(1);
+    while (screen == SCREEN_STORY && fadestate != 2 && storyframe < solved + 200) game.frames(1);
     EXPECT_EQ(storyframe, solved + 98);
     EXPECT_EQ(storyend, 101);
-    EXPECT_EQ(fadetarget, 12);
+    EXPECT_EQ(fadetarget, SCREEN_GAME);
 }
 
 TEST_F(StoryEngine, ChapterOneFadeCountsFramesInSinglePrecision) {
@@ -194,7 +194,8 @@ TEST_F(StoryEngine, EveryExitLeadsWhereItShould) {
         int target;
     };
     const Case cases[] = {
-        {2, END, 12}, {10, END, 0}, {10, SKIP, 0}, {2, TOMAP, 13}, {10, TOMAP, 13}, {1, TOMAP, 13},
+        {2, END, SCREEN_GAME},  {10, END, SCREEN_MENU}, {10, SKIP, SCREEN_MENU},
+        {2, TOMAP, SCREEN_MAP}, {10, TOMAP, SCREEN_MAP}, {1, TOMAP, SCREEN_MAP},
     };
     for (const Case& c : cases) {
         enterchapter(game, c.chapter);
@@ -215,7 +216,7 @@ TEST_F(StoryEngine, LeavingGivesANewProfileItsFirstLevelOnly) {
         enterchapter(game, 1, c.level);
         newgamestarted = 0;
         game.click(80, screenh - 30);
-        ASSERT_TRUE(game.framesuntil([] { return screen == 13; }, 120));
+        ASSERT_TRUE(game.framesuntil([] { return screen == SCREEN_MAP; }, 120));
         EXPECT_EQ(playerlevel[1], c.wantlevel);
         EXPECT_EQ(maxlevel[1], c.wantlevel);
         EXPECT_EQ(selectedlevel, c.wantselected);
@@ -225,9 +226,9 @@ TEST_F(StoryEngine, LeavingGivesANewProfileItsFirstLevelOnly) {
 
 TEST_F(StoryEngine, SkipToMapSilencesEveryStorySound) {
     enterchapter(game, 4);
-    PlayS_storychannel(7, centerx);  // the rain loop
+    PlayS_storychannel(STORYSOUND_STORYRAIN, centerx);  // the rain loop
     TChannel first = storychannel;
-    PlayS_storychannel(7, centerx);  // a second loop, now the story channel
+    PlayS_storychannel(STORYSOUND_STORYRAIN, centerx);  // a second loop, now the story channel
     TChannel second = storychannel;
     ASSERT_EQ(IsChannelPlaying(first), 1);
     ASSERT_EQ(IsChannelPlaying(second), 1);
@@ -235,8 +236,8 @@ TEST_F(StoryEngine, SkipToMapSilencesEveryStorySound) {
     game.frames(2);
     EXPECT_EQ(IsChannelPlaying(first), 0);
     EXPECT_EQ(IsChannelPlaying(second), 0);
-    EXPECT_FALSE(storysound[7]);
-    ASSERT_TRUE(game.framesuntil([] { return screen == 13; }, 120));
+    EXPECT_FALSE(storysound[STORYSOUND_STORYRAIN]);
+    ASSERT_TRUE(game.framesuntil([] { return screen == SCREEN_MAP; }, 120));
     EXPECT_EQ(IsChannelPlaying(first), 0);
 }
 
@@ -266,7 +267,7 @@ TEST_F(StoryEngine, ClicksOnThePauseAPopupOrTheFadeOutDoNotReachTheScene) {
             openpopup(POPUP_OPTIONS);
             ASSERT_TRUE(game.framesuntil([] { return popupfade >= POPUPFULL; }, 40));
         }
-        if (block == FADEOUT) goscreen(13, 0), game.frames(1);
+        if (block == FADEOUT) goscreen(SCREEN_MAP, 0), game.frames(1);
         game.click(plank2x(), 620);
         game.frames(1);
         EXPECT_EQ(ch2plank2 > 0, block == NONE) << block;
@@ -277,8 +278,8 @@ TEST_F(StoryEngine, ClicksOnThePauseAPopupOrTheFadeOutDoNotReachTheScene) {
             EXPECT_EQ(captiontimer, 0) << block;
         }
         game.framesuntil([] { return popupfade <= 0.0f && fadestate == 1; }, 120);
-        goscreen(0, 0);
-        ASSERT_TRUE(game.framesuntil([] { return screen == 0 && fadestate == 1; }, 120));
+        goscreen(SCREEN_MENU, 0);
+        ASSERT_TRUE(game.framesuntil([] { return screen == SCREEN_MENU && fadestate == 1; }, 120));
     }
 }
 

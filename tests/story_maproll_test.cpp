@@ -110,7 +110,7 @@ TEST_F(MapRoll, MarksAndChapterNamesFollowTheProfilesLevel) {
     // In the story the marks follow the level being played, the arrow the highest reached.
     playerlevel[1] = 1;
     maxlevel[1] = 40;
-    screen = 18;
+    screen = SCREEN_STORY;
     EXPECT_EQ(maprollcurrentmark(), 1);
     EXPECT_EQ(maprollwalklevel(), 40);
 }
@@ -195,8 +195,8 @@ TEST(MapRollFound, TheRollInTheRoomTakesAClickNearItsEnd) {
     curplayer = 1;
     playerlevel[1] = maxlevel[1] = 0;
     readmouse = 1;
-    goscreen(18, 1);
-    ASSERT_TRUE(game.framesuntil([] { return screen == 18 && fadestate == 1; }, 80));
+    goscreen(SCREEN_STORY, 1);
+    ASSERT_TRUE(game.framesuntil([] { return screen == SCREEN_STORY && fadestate == 1; }, 80));
     ASSERT_TRUE(game.framesuntil([] { return storyend > 0; }, 1400));
     ASSERT_TRUE(game.framesuntil([] { return storyhomepart > 0 && storyfadestate == 0; }, 400));
     bool opened = false;

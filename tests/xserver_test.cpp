@@ -74,8 +74,8 @@ protected:
         }
         game->start();
         game->frames(2);
-        goscreen(0, 0);
-        ASSERT_TRUE(game->framesuntil([] { return screen == 0; }, 20));
+        goscreen(SCREEN_MENU, 0);
+        ASSERT_TRUE(game->framesuntil([] { return screen == SCREEN_MENU; }, 20));
         game->frames(70);  // the top and bottom buttons slide into place
         ASSERT_EQ(popupid, 0);
     }
