@@ -141,4 +141,7 @@ void ResetInput();
 // quit event, which the game answers with a question. Called before SDL_Init.
 void CatchEndSignals();
 
+// The random generator back to its first state, with nothing scripted (text.cpp).
+void ResetRandom();
+
 }  // namespace plat
