@@ -66,7 +66,7 @@ protected:
         setslots({-1, -1, -1});
         loadplayers(0);
     }
-    Harness game;
+    Harness game{Harness::drawn()};
 };
 
 TEST_F(ShopScreen, PricesAreFixedPerItemAndTheRefundIsThePrice) {

@@ -69,6 +69,12 @@ int windowpixel(int v, int canvas, int display) {
 std::string Harness::buildfolder() { return MORVANDEL_BUILD_DIR; }
 std::string Harness::artifactsfolder() { return buildfolder() + "/test-artifacts"; }
 
+Harness::Options Harness::drawn() {
+    Options options;
+    options.drawing = true;
+    return options;
+}
+
 Harness::Harness() : Harness(Options{}) {}
 
 Harness::Harness(Options options) {

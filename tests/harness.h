@@ -19,10 +19,12 @@ public:
     struct Options {
         // Runs the game's start-up at once; turn off to prepare the per-user folder first.
         bool start = true;
-        // Off for the long play-throughs: frames run in full but nothing is rasterized,
+        // Off unless the test reads pixels: frames run in full but nothing is rasterized,
         // and each capture draws one more frame first.
-        bool drawing = true;
+        bool drawing = false;
     };
+    // The options of a test that reads pixels or captures: every frame drawn.
+    static Options drawn();
 
     Harness();
     explicit Harness(Options options);

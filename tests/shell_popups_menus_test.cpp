@@ -90,7 +90,7 @@ protected:
         }
     }
 
-    Harness game;
+    Harness game{Harness::drawn()};
 };
 
 struct MenuCase {
@@ -247,6 +247,7 @@ TEST_F(HelpPages, EscapeClosesOnThePageShown) {
 
 class GameMenu : public FixtureGame {
 protected:
+    GameMenu() { drawn = true; }  // its tests look at the screen
     void SetUp() override {
         startat(3);
         userfolder = game->userfolder();

@@ -54,7 +54,7 @@ protected:
         game.frames(1);
     }
 
-    Harness game;
+    Harness game{Harness::drawn()};
 };
 
 struct SliderCase {
@@ -226,7 +226,7 @@ TEST(OptionsOnXServer, FiveShortClicksOnAnArrowMoveFiveSteps) {
     if (!XServer::installed()) GTEST_SKIP() << "Xvfb is not installed: the clicks are not tested on an X server";
     XServer x(1024, 768);
     x.use();
-    Harness game;  // a fresh install: full screen
+    Harness game(Harness::drawn());  // a fresh install: full screen
     game.frames(2);
     goscreen(0, 0);
     ASSERT_TRUE(game.framesuntil([] { return screen == 0 && fadestate == 1; }, 100));

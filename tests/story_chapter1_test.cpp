@@ -61,7 +61,7 @@ protected:
     }
 
     TempFolder dir;
-    Harness game;
+    Harness game{Harness::drawn()};
 };
 
 TEST_F(ChapterOne, IntroRunsItsTimeThenTheHomePartHidesTheRoll) {
