@@ -25,7 +25,11 @@ std::map<std::string, std::string> environment() {
 }
 
 class FreshState : public ::testing::EmptyTestEventListener {
-    void OnTestProgramStart(const ::testing::UnitTest&) override { atstart = environment(); }
+    void OnTestProgramStart(const ::testing::UnitTest&) override {
+        atstart = environment();
+        // Many tests start the game: its pictures and sounds need decoding only once.
+        CacheDecodedFiles(true);
+    }
 
     void OnTestStart(const ::testing::TestInfo&) override {
         for (const auto& [name, value] : environment())
