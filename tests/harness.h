@@ -72,7 +72,8 @@ public:
     // One canvas pixel as 0xRRGGBBAA.
     std::uint32_t pixel(int x, int y) const;
 
-    // The per-user folder of this run, and the build folder with data/ in it.
+    // The per-user folder of this run, and the build folder with data/ in it; captures go to
+    // test-artifacts/ in it, or to $MORVANDEL_TEST_ARTIFACTS when that is set.
     const std::string& userfolder() const { return userfolder_; }
     static std::string buildfolder();
     static std::string artifactsfolder();
