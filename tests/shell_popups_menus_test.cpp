@@ -271,7 +271,10 @@ struct GameMenuCase {
     Check after;
 };
 
-class GameMenuButtons : public GameMenu, public ::testing::WithParamInterface<GameMenuCase> {};
+class GameMenuButtons : public GameMenu, public ::testing::WithParamInterface<GameMenuCase> {
+protected:
+    GameMenuButtons() { drawn = false; }  // they read no pixels
+};
 
 TEST_P(GameMenuButtons, LeadWhereTheyShould) {
     press(GetParam().dx, GetParam().dy);

@@ -37,6 +37,9 @@ void entermenu(Harness& game) {
 
 class Options : public ::testing::Test {
 protected:
+    Options() = default;
+    // For the tests that read no pixels.
+    explicit Options(Harness::Options undrawn) : game(undrawn) {}
     void SetUp() override { entermenu(game); }
     void open(int id) {
         openpopup(id);
@@ -65,7 +68,10 @@ struct SliderCase {
     int from, frames, to;
 };
 
-class Sliders : public Options, public ::testing::WithParamInterface<SliderCase> {};
+class Sliders : public Options, public ::testing::WithParamInterface<SliderCase> {
+protected:
+    Sliders() : Options(Harness::Options{}) {}
+};
 
 TEST_P(Sliders, AnArrowHeldMovesTenAFrameWithinTheRange) {
     const SliderCase& c = GetParam();
@@ -155,7 +161,10 @@ struct BoxCase {
     int from, to;
 };
 
-class Boxes : public Options, public ::testing::WithParamInterface<BoxCase> {};
+class Boxes : public Options, public ::testing::WithParamInterface<BoxCase> {
+protected:
+    Boxes() : Options(Harness::Options{}) {}
+};
 
 TEST_P(Boxes, SwitchAtOnceAndLeaveTheClick) {
     const BoxCase& c = GetParam();
