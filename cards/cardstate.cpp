@@ -151,3 +151,16 @@ void loadcardimages() {
     star3img = loadimagechecked("data\\game\\star3.png");
     star4img = loadimagechecked("data\\game\\star4.png");
 }
+
+// Every global of this file back to its value at start.
+void resetcardstateglobals() {
+    resettostart(dealorder, cardfree, cardsuit, cardkind, carddrawx, carddrawy, cardx, cardy, cardparam, cardcolumn,
+                 cardshown, cardturns, carddepth, cardflip, dealtimer, cardgroup, shaketimer, cardused, playable,
+                 wobble, columnx, columny, columncount, columntop, maxcolumn, dealleft, stockcount, stockstart,
+                 stablecode, prevstable, flytimer, stabletimer, stablerank, gamestate, gameresult, dealframe, remaining,
+                 endtimer, stablerowy, cardfaceimg, cardbackimg, lockimg, revealcardimg, plantimg, killercursorimg,
+                 blastercursorimg, losecardimg, headimg, cardglowimg, cashimg, cash2img, fishslapimg, killerimg,
+                 blasterimg, turnallupimg, maxbonusimg, suddenstrikeimg, jokerimg, randomextraimg, doublesunsimg,
+                 newstableimg, cardometerimg, flowerbarimg, flowerbar2img, extrabarimg, star1img, star2img, star3img,
+                 star4img);
+}

@@ -77,3 +77,6 @@ void loadcardimages();
 // Brings a saved running level back into the ranges the tables and the rules need: a
 // player file is outside data, and one bad value must not index past a table.
 void clampcardstate(int p);
+
+// Puts every global of this file back to its value at start; resetgamestate() calls it.
+void resetcardstateglobals();

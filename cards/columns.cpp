@@ -1,6 +1,7 @@
 #include "cards/columns.h"
 
 #include <algorithm>
+#include <array>
 
 #include "cards/cardstate.h"
 #include "cards/ingame.h"
@@ -47,8 +48,8 @@ constexpr int maxcovers = 8;
 struct Cover {
     int left, top, right, bottom;
 };
-Cover covers[2][maxcovers];
-int covercount[2] = {0, 0};
+std::array<std::array<Cover, maxcovers>, 2> covers{};
+std::array<int, 2> covercount{};
 int markedcovers = 0;  // index of the set being marked
 
 int centrex(int p, int slot) { return carddrawx(p, slot) + 48 + wideoffx2; }
@@ -474,3 +475,6 @@ void turnboardcovers() {
     markedcovers = 1 - markedcovers;
     covercount[markedcovers] = 0;
 }
+
+// Every global of this file back to its value at start.
+void resetcolumnsglobals() { resettostart(flyingcard, flyx, flyy, anyplayable, covers, covercount, markedcovers); }

@@ -40,3 +40,6 @@ void coverboard(int left, int top, int right, int bottom);
 bool boardcovered(int x, int y);
 // The boxes marked so far become the ones tested; called once a frame, before the board.
 void turnboardcovers();
+
+// Puts every global of this file back to its value at start; resetgamestate() calls it.
+void resetcolumnsglobals();

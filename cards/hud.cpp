@@ -185,3 +185,8 @@ void drawscorepanel() {
     drawtext(gameline(3, 11), 315, y - 20, 2, 7);
     drawtext(FormatInt(remaining) + " / " + FormatInt(targetof(curlevel)), 315, y + 5, 2, 7);
 }
+
+// Every global of this file back to its value at start.
+void resethudglobals() {
+    resettostart(showncombow, combobarimg, combofillcellsimg, combofillimg, pointsbarimg, ballsimg);
+}

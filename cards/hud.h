@@ -17,3 +17,6 @@ int combotarget(int best);
 // The in-game menu cannot be opened: play has ended, a card or an extra is on its way, or
 // an item acts.
 bool gamemenulocked();
+
+// Puts every global of this file back to its value at start; resetgamestate() calls it.
+void resethudglobals();

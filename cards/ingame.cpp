@@ -277,3 +277,10 @@ void dealcards() {
     }
     if (dealframe == dealdone) gamestate = 2;
 }
+
+// Every global of this file back to its value at start.
+void resetingameglobals() {
+    resettostart(gameframe, playactive, curlevel, dealpilex, dealpiley, combometerw, bartargety, prevstars,
+                 playtimelasttick, effectalpha, gameuiupimg, gameuidownimg, solvedsignimg, strikesignimg, failsignimg,
+                 playimg, tutorialsignimg, enddriveimg, playsignimg);
+}

@@ -27,3 +27,6 @@ void dealcards();
 bool tutorialwanted(int level, int total, int attempts, bool resumed);
 // The grey of the background's green and blue: after a lost level it pulses toward red.
 int backgroundgreen(int fade, int timer, int result);
+
+// Puts every global of this file back to its value at start; resetgamestate() calls it.
+void resetingameglobals();

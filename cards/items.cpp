@@ -468,3 +468,10 @@ void rundoublesuns() {
 
 // The max bonus acts on arrival; its frame does nothing.
 void runmaxbonus() {}
+
+// Every global of this file back to its value at start.
+void resetitemsglobals() {
+    resettostart(killertimer, blastertimer, turnalluptimer, newstabletimer, jokertimer, randomextratimer,
+                 doublesunstimer, suddenstriketimer, maxbonustimer, itemfly, plantfly, plantearn, extraflyx, extraflyy,
+                 plantready, itemready);
+}

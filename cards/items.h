@@ -34,3 +34,6 @@ void runrandomextra();
 void rundoublesuns();
 void runjoker();
 void runmaxbonus();
+
+// Puts every global of this file back to its value at start; resetgamestate() calls it.
+void resetitemsglobals();

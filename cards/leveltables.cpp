@@ -79,3 +79,6 @@ void golevel(int level) {
     else
         goscreen(SCREEN_GAME, 0);
 }
+
+// Every global of this file back to its value at start.
+void resetleveltablesglobals() { resettostart(stagelevels, stageend, leveltarget, itemlevel, selectedlevel); }

@@ -23,3 +23,6 @@ int chapteroflevel(int level);
 void initstagetable();
 void inititemlevels();
 void golevel(int level);
+
+// Puts every global of this file back to its value at start; resetgamestate() calls it.
+void resetleveltablesglobals();

@@ -182,3 +182,9 @@ void drawfinishbutton() {
     if (finishhover > 50) finishtooltip(x);
     SetAlpha(1);
 }
+
+// Every global of this file back to its value at start.
+void resetplaystepglobals() {
+    resettostart(inputon, itemrunning, finishtimer, finishhover, nomovesidle, nomovesframe, nomovesdone, autoendidle,
+                 stars);
+}

@@ -15,3 +15,6 @@ void drawfinishbutton();
 // The result and the stars of a level ended with `left` cards against its target.
 void judgeresult(int left, int target, int& result, int& starcount);
 void clearitemtimers();
+
+// Puts every global of this file back to its value at start; resetgamestate() calls it.
+void resetplaystepglobals();

@@ -117,3 +117,9 @@ void drawlevelpreview(int x, int y, int level) {
     drawimagechecked(cardfaceimg[11], x0 + 18 * s, y0);
     SetScale(1, 1);
 }
+
+// Every global of this file back to its value at start.
+void resetpreviewsglobals() {
+    resettostart(previewkind, previewparam, previewx, previewy, previewturns, previewcolumn, previewdepth, previewgroup,
+                 previewflip);
+}

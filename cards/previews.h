@@ -18,3 +18,6 @@ void load_tableau_for_preview();
 void preparecards_for_preview(int level);
 // Draws a level's layout with its top-left corner at (x, y), about a third of its size.
 void drawlevelpreview(int x, int y, int level);
+
+// Puts every global of this file back to its value at start; resetgamestate() calls it.
+void resetpreviewsglobals();

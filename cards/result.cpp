@@ -328,3 +328,8 @@ void losereset() {
     if (curlevel == maxlevel[p]) levelattempts[p] += 1;
     saveplayer(curplayer);
 }
+
+// Every global of this file back to its value at start.
+void resetresultglobals() {
+    resettostart(resulttimer, shownscore, shownbestrun, itemearnanim, resultbuttons, maphookrun, maphookstage);
+}

@@ -25,3 +25,6 @@ std::string runlabel(int bestrun);
 // Which buttons the panel offers for a level, given the profile's newest level and the
 // last level of its stage.
 int decidebuttons(int level, int newest, int laststage, bool waslost);
+
+// Puts every global of this file back to its value at start; resetgamestate() calls it.
+void resetresultglobals();

@@ -121,3 +121,9 @@ void clearsigns(int slot) {
         signtimer[s] = signkind[s] = signx[s] = signy[s] = 0;
     }
 }
+
+// Every global of this file back to its value at start.
+void resetscoringglobals() {
+    resettostart(score, scoreflash, takecount, bestcomboanim, showncombo, showncomboanim, striketimer, signtimer,
+                 signkind, signx, signy, invalidsignimg, clearedsignimg, longdrivesignimg);
+}

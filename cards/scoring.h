@@ -26,3 +26,6 @@ void drawstrikesign();
 void addsign(int kind, int x, int y);
 void drawsigns();
 void clearsigns(int slot);  // -9999: all
+
+// Puts every global of this file back to its value at start; resetgamestate() calls it.
+void resetscoringglobals();

@@ -292,3 +292,8 @@ void showshop() {
     uilayer = popupid > 0 ? 2 : 1;
     drawpopup();
 }
+
+// Every global of this file back to its value at start.
+void resetshopglobals() {
+    resettostart(shoptipfade, shoptipx, shoptipy, shopbgimg, shopfieldimg, shoppanelimg, shopheadlineimg);
+}

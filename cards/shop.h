@@ -21,3 +21,6 @@ void loadshopstuff_dynamic();
 void deleteshopstuff_dynamic();
 void instshop();
 void showshop();
+
+// Puts every global of this file back to its value at start; resetgamestate() calls it.
+void resetshopglobals();

@@ -219,3 +219,9 @@ void drawstockcounter() {
     drawimagechecked(cardometerimg, stockcounterx + ox, stockcountery + oy);
     drawtext(FormatInt(stockshown), stockcounterx + ox - 3, stockcountery + oy - 9, 3, 2);
 }
+
+// Every global of this file back to its value at start.
+void resetstockglobals() {
+    resettostart(stockdrawpending, stableflipx, stablex, stabley, stocktopx, stockcounterx, stockcountery,
+                 stockcountertargetx, stockshown, stockshake);
+}

@@ -17,3 +17,6 @@ void servestockdraw();
 int pickstockcard();
 void wobbleplayable();
 void drawstockcounter();
+
+// Puts every global of this file back to its value at start; resetgamestate() calls it.
+void resetstockglobals();

@@ -197,3 +197,9 @@ void drawitemtooltip() {
     for (int i = 0; i < 4; ++i) drawtext(menuline(28, b + i), x, y + rows[i], 3, 7);
     SetAlpha(1);
 }
+
+// Every global of this file back to its value at start.
+void resettutorialglobals() {
+    resettostart(tutorialon, tutorialpage, tutoriallevel, tutoriallast, tutorialarrow, tutorialarrowx, tutorialarrowy,
+                 tutorialarrowangle, tooltipitem, tooltiptimer);
+}

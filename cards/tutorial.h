@@ -14,3 +14,6 @@ void settutorialpage(int level, int page);
 void nexttutorialpage();
 void drawtutorial();
 void drawitemtooltip();
+
+// Puts every global of this file back to its value at start; resetgamestate() calls it.
+void resettutorialglobals();

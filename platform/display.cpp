@@ -160,6 +160,14 @@ void ShutdownPlatform() {
     SDL_Quit();
 }
 
+void ResetTestingHooks() {
+    UseManualClock(false);
+    SetBaseFolder("");
+    SetCanvasDrawing(true);
+    SetComposeSplit(ComposeSplit::automatic);
+    plat::ResetRandom();
+}
+
 void EndProgram() {
     ShutdownPlatform();
     std::exit(0);

@@ -8,7 +8,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -164,6 +166,21 @@ std::string plat::ResolvePath(const std::string& path) {
         for (char& c : p) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     if (!p.empty() && p.front() == '/') return p;
     return GetBaseFolder() + p;
+}
+
+namespace {
+
+bool cachingdecoded = false;
+
+}  // namespace
+
+void CacheDecodedFiles(bool on) { cachingdecoded = on; }
+
+std::string plat::DecodedKey(const std::vector<std::uint8_t>& bytes, std::int64_t also) {
+    if (!cachingdecoded) return "";
+    std::string_view all(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    return std::to_string(bytes.size()) + ":" + std::to_string(std::hash<std::string_view>{}(all)) + ":" +
+           std::to_string(also);
 }
 
 bool plat::ReadWholeFile(const std::string& resolved, std::vector<std::uint8_t>& out) {

@@ -314,11 +314,22 @@ void tellundecodable(const std::string& path) {
     if (told.insert(path).second) PrintLine("Picture could not be decoded: " + path);
 }
 
+// Never destroyed: a decoder may still be at work while the program ends.
+plat::DecodedCache<std::vector<std::uint32_t>>& decodedsheets() {
+    static auto* kept = new plat::DecodedCache<std::vector<std::uint32_t>>;
+    return *kept;
+}
+
 void decodepending(PendingPicture& p, std::int32_t w, std::int32_t h) {
     plat::Pixels px;
     std::vector<std::uint32_t> sheet;
-    if (plat::DecodePicture(p.bytes.data(), p.bytes.size(), px) && px.w == w && px.h == h) {
+    std::string key = plat::DecodedKey(p.bytes);
+    bool kept = !key.empty() && decodedsheets().find(key, sheet);
+    if (kept) {
+        // Decoded before, from the same bytes.
+    } else if (plat::DecodePicture(p.bytes.data(), p.bytes.size(), px) && px.w == w && px.h == h) {
         sheet = premultiplied(px);
+        if (!key.empty()) decodedsheets().keep(key, sheet);
     } else {
         // Damaged past its header: the picture stays, wholly clear.
         tellundecodable(p.path);

@@ -4,7 +4,9 @@
 #include <cstdint>
 #include <list>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 struct SDL_Window;
@@ -140,5 +142,33 @@ void ResetInput();
 // SIGTERM and SIGINT become a terminate request (TakeTerminateRequest) instead of SDL's
 // quit event, which the game answers with a question. Called before SDL_Init.
 void CatchEndSignals();
+
+// The random generator back to its first state, with nothing scripted (text.cpp).
+void ResetRandom();
+
+// What a file's bytes decode to, kept by those bytes while CacheDecodedFiles is on: the
+// same bytes always decode the same, so a test that starts the game again decodes its
+// pictures and sounds once (files.cpp).
+template <typename Decoded>
+class DecodedCache {
+public:
+    bool find(const std::string& key, Decoded& out) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        auto it = kept_.find(key);
+        if (it == kept_.end()) return false;
+        out = it->second;
+        return true;
+    }
+    void keep(const std::string& key, const Decoded& decoded) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        kept_.emplace(key, decoded);
+    }
+
+private:
+    std::mutex mutex_;
+    std::unordered_map<std::string, Decoded> kept_;
+};
+// The key of a file's bytes, and what else the decoding depends on; empty while the cache is off.
+std::string DecodedKey(const std::vector<std::uint8_t>& bytes, std::int64_t also = 0);
 
 }  // namespace plat

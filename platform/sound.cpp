@@ -382,9 +382,14 @@ TSound LoadSound(const std::string& path, std::int32_t flags) {
     std::vector<std::uint8_t> bytes;
     auto data = std::make_shared<SoundData>();
     if (!plat::ReadForLoad(path, bytes)) return nullptr;
-    if (Refusal r = decode(bytes, data->samples); !r.empty()) {
-        plat::NoteLoadFailure(r);
-        return nullptr;
+    static auto* decoded = new plat::DecodedCache<std::vector<std::int16_t>>;  // lives to the end
+    std::string key = plat::DecodedKey(bytes, mixer.rate);
+    if (key.empty() || !decoded->find(key, data->samples)) {
+        if (Refusal r = decode(bytes, data->samples); !r.empty()) {
+            plat::NoteLoadFailure(r);
+            return nullptr;
+        }
+        if (!key.empty()) decoded->keep(key, data->samples);
     }
     data->loop = (flags & 1) != 0;
     data->session = mixer.session;

@@ -39,6 +39,13 @@ void SetComposeSplit(ComposeSplit split);
 void ComposeEverythingAgain();
 // Undoes InitPlatform without ending the process, so a test can start the game again.
 void ShutdownPlatform();
+// Puts back what the hooks here change, as a new process has it: the real clock, the
+// default base folder, drawing on, the automatic split, no scripted numbers and the
+// random generator's first state.
+void ResetTestingHooks();
+// Pictures and sounds decoded once for each content of their file, however often the game
+// starts in this process: for a test run that starts it again and again. Off by default.
+void CacheDecodedFiles(bool on);
 
 // The mixer without a device: LoadSound decodes to this rate (stereo, 16-bit), and
 // MixSamples pulls interleaved stereo frames as the audio callback would.

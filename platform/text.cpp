@@ -1,9 +1,11 @@
 // Strings, numbers, random draws and degrees.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <deque>
 #include <limits>
 
+#include "internal.h"
 #include "platform.h"
 #include "testing.h"
 
@@ -82,7 +84,8 @@ std::int32_t TruncateToInt(double x) {
 
 namespace {
 
-std::uint32_t state[4] = {0x9e3779b9u, 0x243f6a88u, 0xb7e15162u, 0x6a09e667u};
+constexpr std::uint32_t firststate[4] = {0x9e3779b9u, 0x243f6a88u, 0xb7e15162u, 0x6a09e667u};
+std::uint32_t state[4] = {firststate[0], firststate[1], firststate[2], firststate[3]};
 std::deque<std::int32_t> script;
 
 std::uint32_t rotl(std::uint32_t x, int k) { return (x << k) | (x >> (32 - k)); }
@@ -129,6 +132,11 @@ std::int32_t GetRandomInt(std::int32_t lo, std::int32_t hi) {
 }
 
 void ScriptRandom(const std::vector<std::int32_t>& values) { script.assign(values.begin(), values.end()); }
+
+void plat::ResetRandom() {
+    std::copy(std::begin(firststate), std::end(firststate), std::begin(state));
+    script.clear();
+}
 
 float SinDeg(float degrees) { return static_cast<float>(std::sin(static_cast<double>(degrees) * M_PI / 180.0)); }
 float CosDeg(float degrees) { return static_cast<float>(std::cos(static_cast<double>(degrees) * M_PI / 180.0)); }

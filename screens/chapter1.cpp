@@ -356,3 +356,11 @@ void storyhomescene() {
     }
     drawcaption();
 }
+
+// Every global of this file back to its value at start.
+void resetchapter1globals() {
+    resettostart(ch1shake, homecarpet, homeclock, homepillow1, homepillow2, homerollfound, homeclockx, homepillow1x,
+                 homepillow2vx, homepillow2vy, homepillow2dx, homepillow2dy);
+    ch1spin = 500;
+    storyhidingplace = 1;
+}

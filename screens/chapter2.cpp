@@ -255,3 +255,9 @@ void storyscene2() {
     drawcaption();
     storymaproll(40);
 }
+
+// Every global of this file back to its value at start.
+void resetchapter2globals() {
+    resettostart(ch2plank2, ch2plank1, ch2iron, ch2mower, ch2fall, ch2crowgone, ch2door, ch2wobble, ch2bob, ch2crowflap,
+                 ch2rise);
+}

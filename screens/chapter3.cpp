@@ -268,3 +268,8 @@ void storyscene3() {
     drawcaption();
     storymaproll(40);
 }
+
+// Every global of this file back to its value at start.
+void resetchapter3globals() {
+    resettostart(ch3pliers, ch3canister, ch3saw, ch3plane, ch3cardoor, ch3tree, ch3sawtimer, ch3nail);
+}

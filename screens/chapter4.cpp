@@ -114,3 +114,6 @@ void storyscene4() {
     drawcaption();
     storymaproll(5);
 }
+
+// Every global of this file back to its value at start.
+void resetchapter4globals() { resettostart(ch4hover, ch4gully); }

@@ -155,3 +155,9 @@ void storyscene5() {
     drawcaption();
     storymaproll(40);
 }
+
+// Every global of this file back to its value at start.
+void resetchapter5globals() {
+    resettostart(ch5skull, ch5skullx, ch5skully, ch5skullvy, ch5box2move, ch5box2pushes, ch5box2x, ch5box1move,
+                 ch5box1pushes, ch5box1x);
+}

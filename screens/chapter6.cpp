@@ -181,3 +181,6 @@ void storyscene6() {
     storytitlepanel(t, screenw - 270, 70);
     storymaproll(40);
 }
+
+// Every global of this file back to its value at start.
+void resetchapter6globals() { resettostart(storydoor, ch6lever, ch6ladder, ch6stone1, ch6stone2, ch6window); }

@@ -198,3 +198,9 @@ void storyscene7() {
     if (ch7key == 1) drawimagechecked(storyimg(PIC_KEY, 1), fl(mx + 38), fl(my + 52));
     storymaproll(5);
 }
+
+// Every global of this file back to its value at start.
+void resetchapter7globals() {
+    resettostart(ch7box, ch7key, ch7lock, ch7locktimer, ch7door, ch7crane, ch7craney, ch7containery);
+    ch7lamp = 1;
+}

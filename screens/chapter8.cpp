@@ -144,3 +144,6 @@ void storyscene8() {
     drawcaption();
     storymaproll(40);
 }
+
+// Every global of this file back to its value at start.
+void resetchapter8globals() { resettostart(ch8lid, ch8cable, ch8gen, ch8lights); }

@@ -157,3 +157,10 @@ void storyscene9() {
     }
     storymaproll(40);
 }
+
+// Every global of this file back to its value at start.
+void resetchapter9globals() {
+    resettostart(ch9anchor, ch9lever, ch9lights);
+    ch9shipx = 2600.0f;
+    ch9shipy = 250.0f;
+}

@@ -108,3 +108,14 @@ constexpr int CAPTION_CH9_ALLABOARD = 4;
 void preparescene10();
 void loadscene10();
 void storyscene10();
+
+// Each puts every global of its file back to its value at start; resetgamestate() calls them all.
+void resetchapter1globals();
+void resetchapter2globals();
+void resetchapter3globals();
+void resetchapter4globals();
+void resetchapter5globals();
+void resetchapter6globals();
+void resetchapter7globals();
+void resetchapter8globals();
+void resetchapter9globals();

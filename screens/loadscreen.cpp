@@ -119,3 +119,9 @@ void drawlogo() {
     SetAlpha(1);
     resetdrawstate();
 }
+
+// Every global of this file back to its value at start.
+void resetloadscreenglobals() {
+    resettostart(loadfillimg, loadbarimg, loadoverimg, loadprogress, loadframe, logox, logoy, logoalpha);
+    logoscale = 1.0f;
+}

@@ -20,3 +20,6 @@ void loadloadstuff_dynamic();
 void deleteloadstuff_dynamic();
 void drawlogo();
 void drawloadbar(int x, int y, int n);
+
+// Puts every global of this file back to its value at start; resetgamestate() calls it.
+void resetloadscreenglobals();

@@ -494,3 +494,11 @@ void drawshophint() {
     SetAlpha(1);
     if (mhit1 == 1) shophint[p] = 100;
 }
+
+// Every global of this file back to its value at start.
+void resetmapglobals() {
+    resettostart(mapstarimg, mapstoryimg, mapuidownimg, mapuiupimg, stageimg, selectorimg, selectorfullimg, mapsignimg,
+                 hookimg, mappicimg, shophintsignimg, mapframe, maptargetx, mapscroll, stagex, stagey, stagehover,
+                 levelinfofade, hoverlevelx, hoverlevely, maphoverlevel, mapeffectframe);
+    mappart = 1;
+}

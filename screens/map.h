@@ -49,3 +49,6 @@ void drawmapeffects();
 int shophintline();
 void drawshophint();
 void drawmapstage(int x, int y, int stage);
+
+// Puts every global of this file back to its value at start; resetgamestate() calls it.
+void resetmapglobals();

@@ -277,3 +277,16 @@ void drawmaproll() {
     if (maprollpapertime > 0 && maprollclose == 0) continuebutton();
     if (maprollclose > 0) closing();
 }
+
+// Every global of this file back to its value at start.
+void resetmaprollglobals() {
+    resettostart(maprollx, maprolly, maprollopen, maprollunroll, maprollhalf, maprollclose, maprollpaperx,
+                 maprollpapertime, maprollarrowtime, maprollarrowlevel, maprollhordetime, maprollarrowx, maprollarrowy,
+                 maprollarrowdx, maprollarrowdy, maprollhordex, maprollhordey, maprollhordedx, maprollhordedy,
+                 maprollimg, mapleftimg, maprightimg, mapmiddleimg, paperimg, arrowimg, hordeimg, maprollsmallimg,
+                 maprollsmall2img, markimg);
+    maprollangle = 30;
+    maprollstartscale = 0.15f;
+    maprollpapery = -250;
+    maprollhordepoint = -1;
+}

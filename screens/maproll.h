@@ -26,3 +26,6 @@ void drawmaproll();
 // The stage mark that pulses (1..28) and the level the arrow walks to (1..104).
 int maprollcurrentmark();
 int maprollwalklevel();
+
+// Puts every global of this file back to its value at start; resetgamestate() calls it.
+void resetmaprollglobals();

@@ -233,3 +233,13 @@ void createfirstplayer() {
     nameclash = 0;
     openpopup(POPUP_NAMEENTRY);
 }
+
+// Every global of this file back to its value at start.
+void resetmenuglobals() {
+    resettostart(collimg, coll2img, coll3img, ballsimg, fieldimg, helplinesimg, tooltipimg, quickhelpsignimg,
+                 optionstrackimg, cbimg, himg, welcomesignimg, ropeimg, scores2img, createplayerimg, playermenuimg,
+                 barimg, menuframe, menubuttony, menubuttontargety, menubuttondrawy, menubottomy);
+    welcomesigny = -120.0f;
+    ropey = -300;
+    ropetargety = -300;
+}

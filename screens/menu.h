@@ -33,3 +33,6 @@ void drawmenuropes();
 int menuplayaction();
 // The x of the bottom buttons from the screen edges, by the screen's width.
 int menubottomx(int width);
+
+// Puts every global of this file back to its value at start; resetgamestate() calls it.
+void resetmenuglobals();

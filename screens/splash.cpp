@@ -106,3 +106,8 @@ void showintro() {
 void deleteintrostuff_dynamic() {
     for (int j = 1; j <= INTROPAGES; ++j) introimg[j].reset();
 }
+
+// Every global of this file back to its value at start.
+void resetsplashglobals() {
+    resettostart(introfile, introtime, introskip, introimg, intropagecount, intropage, introtimer);
+}

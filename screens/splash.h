@@ -22,3 +22,6 @@ bool plainbrandingname(const std::string& name);
 void instintro(int page);
 void showintro();
 void deleteintrostuff_dynamic();
+
+// Puts every global of this file back to its value at start; resetgamestate() calls it.
+void resetsplashglobals();

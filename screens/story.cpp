@@ -415,3 +415,13 @@ void storypan() {
     storyscrollf -= (storyscrollf - target) * 0.03f;
     storyscrollf = std::clamp(storyscrollf, fl(screenw - 2732), 0.0f);
 }
+
+// Every global of this file back to its value at start.
+void resetstoryglobals() {
+    resettostart(storyframe, storyend, storyleave, storyhomepart, storyfadestate, storyblackcount, storyclickdone,
+                 storyscroll, storyscrollf, captionnum, captiontimer, captionx, captiony, captionduration, storyimg,
+                 storytextfieldimg, bgaimg, bgbimg, sky1img, sky2img, newsimg, balloonimg, censoredimg, homebgimg,
+                 storycloudimg, chimg, storyframeseen, storyframefresh, storyclockstepped);
+    storychapter = 1;
+    storyfadelevel = 1.0f;
+}

@@ -122,3 +122,6 @@ void loadstorypictures(const std::string& folder, std::span<const StoryPicture> 
 // The picture follows the pointer: storyscrollf := 0 at frame 2; after frame 40, while the
 // screen's buttons react, it eases 3% a frame towards the pointer's target, kept on the picture.
 void storypan();
+
+// Puts every global of this file back to its value at start; resetgamestate() calls it.
+void resetstoryglobals();

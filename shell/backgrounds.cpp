@@ -128,3 +128,9 @@ void deletegamebg() {
 }
 
 void drawgamebg() { drawimagechecked(gamebgimg, static_cast<float>(centerx), static_cast<float>(centery)); }
+
+// Every global of this file back to its value at start.
+void resetbackgroundsglobals() {
+    resettostart(skyaimg, skybimg, e2aimg, e2bimg, e3aimg, e3bimg, e3cimg, titlelightimg, titlelightstate, cloudimg,
+                 cloudimgindex, cloudx, cloudy, cloudspeed, titlescroll, gamebgimg, curgamebg);
+}

@@ -26,3 +26,6 @@ void deletetitlebg();
 void loadgamebg_dynamic(int forscreen);
 void deletegamebg();
 void drawgamebg();
+
+// Puts every global of this file back to its value at start; resetgamestate() calls it.
+void resetbackgroundsglobals();

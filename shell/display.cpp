@@ -140,3 +140,8 @@ std::string getspecialfolder(int folder) {
     std::string path = SHGetPathFromIDList(item);
     return path.empty() ? "" : path + "\\";
 }
+
+// Every global of this file back to its value at start.
+void resetdisplayglobals() {
+    resettostart(modewidth, modeheight, modeavailable, bestmode, desktopw, desktoph, displayw, displayh, windowhandle);
+}

@@ -24,3 +24,6 @@ void addminimizebox(TWindow window);
 void minimizewindow(TWindow window);
 // The shell folder's path with a trailing backslash, or "".
 std::string getspecialfolder(int folder);
+
+// Puts every global of this file back to its value at start; resetgamestate() calls it.
+void resetdisplayglobals();

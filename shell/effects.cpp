@@ -511,3 +511,10 @@ void burstcardstars(int x, int y) {
     spray(25, 993, fx(x), fx(y), -48, 48, -71, 71, 0.1f);
     addeffect(fx(x), fx(y), 897, 0, 0);
 }
+
+// Every global of this file back to its value at start.
+void reseteffectsglobals() {
+    resettostart(effectkind, effectx, effecty, effectvx, effectvy, effectage, questionimg, extracardglowimg, sparkleimg,
+                 sparklegreenimg, starimg, pigcannonimg, ninjaimg, leafimg, debrisimg, bloodimg, cardpartimg, pigimg,
+                 glbimg, gloimg, colourstarimg, konfettiimg, featherimg, fruitpartimg, ballimg, rainimg, bary);
+}

@@ -31,3 +31,6 @@ void burstcolour(int x, int y, int colour);
 void burstcardstars(int x, int y);
 void cleareffects();
 void draweff();
+
+// Puts every global of this file back to its value at start; resetgamestate() calls it.
+void reseteffectsglobals();

@@ -57,3 +57,6 @@ void fadein() {
     fadelevel = 0;
     fadestate = 1;
 }
+
+// Every global of this file back to its value at start.
+void resetfadeglobals() { resettostart(fadelevel, fadestate, fadetarget, fadearg); }

@@ -12,3 +12,6 @@ extern int fadearg;
 void goscreen(int target, int arg);
 void updatefade();
 void fadein();
+
+// Puts every global of this file back to its value at start; resetgamestate() calls it.
+void resetfadeglobals();

@@ -169,3 +169,8 @@ void drawtextwrapped(const std::string& text, float x, float y, int width, int l
     float top = static_cast<float>(n <= 2 ? y + lineheight : n == 4 ? y - 6 : y);
     for (int k = 1; k <= n; ++k) drawtext(lines[k], x, top + static_cast<float>(lineheight * (k - 1)), align, font);
 }
+
+// Every global of this file back to its value at start.
+void resetfontsglobals() {
+    resettostart(fontimage, glyphchar, glyphwidth, fontframe, fontadvance, glyphqueue, glyphcursor, pointimage);
+}

@@ -56,3 +56,6 @@ void flushglyphs();
 
 // The lines drawtextwrapped draws, each ending with the space it breaks at.
 int wraplines(const std::string& text, int width, int font, Table<std::string, maxwrappedlines + 1>& lines);
+
+// Puts every global of this file back to its value at start; resetgamestate() calls it.
+void resetfontsglobals();

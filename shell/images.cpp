@@ -5,6 +5,7 @@
 
 #include "shell/fade.h"
 #include "shell/startup.h"
+#include "shell/tables.h"
 
 TImage loadimagechecked(const std::string& path) {
     TImage image = LoadImageFile(path, -1);
@@ -71,9 +72,14 @@ void debugvar(const std::string& kind, const std::string& text) {
         debuglog.push_back(std::move(entry));
 }
 
+namespace {
+
+std::set<std::string> toldlines;
+
+}  // namespace
+
 void logonce(const std::string& line) {
-    static std::set<std::string> told;
-    if (told.insert(line).second) PrintLine(line);
+    if (toldlines.insert(line).second) PrintLine(line);
 }
 
 void logfailedload(const std::string& kind, const std::string& path, const std::string& reason) {
@@ -84,3 +90,6 @@ void reportfailedload(const std::string& kind, const std::string& path) {
     logfailedload(kind, path, GetLoadFailure());
     debugvar(kind, path);
 }
+
+// Every global of this file back to its value at start.
+void resetimagesglobals() { resettostart(debuglog, toldlines); }

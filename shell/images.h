@@ -34,3 +34,6 @@ void logonce(const std::string& line);
 void logfailedload(const std::string& kind, const std::string& path, const std::string& reason);
 // The same with the platform's reason for the last load, then the diagnostic hook.
 void reportfailedload(const std::string& kind, const std::string& path);
+
+// Puts every global of this file back to its value at start; resetgamestate() calls it.
+void resetimagesglobals();

@@ -181,3 +181,10 @@ void sortplayers() {
             if (totalscore[playerorder[i]] < totalscore[playerorder[i + 1]])
                 std::swap(playerorder[i], playerorder[i + 1]);
 }
+
+// Every global of this file back to its value at start.
+void resetplayersglobals() {
+    resettostart(shophint, multiplier, playerlevel, spare1, resumeflag, spare2, playerid, leveltime, spare3, totalscore,
+                 maxlevel, bestcombo, cardback, newstablecount, adloadpoints, spare4, levelattempts, plantowned,
+                 itemslot, levelstars, levelfewest, spare5, spare6, spare7, itemearned, playername, playerorder);
+}

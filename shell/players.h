@@ -30,3 +30,6 @@ void resetplayer(int player);
 // Starts the profile over but keeps its name and identity; writes nothing.
 void newgame(int player);
 void sortplayers();
+
+// Puts every global of this file back to its value at start; resetgamestate() calls it.
+void resetplayersglobals();

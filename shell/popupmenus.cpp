@@ -282,3 +282,9 @@ void showhelp() {
     if (helppage >= 3) drawitempage(helppage, cx, cy);
     drawhelpbuttons(cx, cy);
 }
+
+// Every global of this file back to its value at start.
+void resetpopupmenusglobals() {
+    resettostart(newgamestarted);
+    helppage = 1;
+}

@@ -237,3 +237,6 @@ void popup_highscores() {
     }
     if (button(f(cx), f(cy + 220), 3, 2, menuline(19, 10)) == BUTTON_CLICKED || keyesc == 1) popupdir = 2;
 }
+
+// Every global of this file back to its value at start.
+void resetpopupoptionsglobals() { resettostart(cardbackhover, hsname, hslevel, hsscore); }

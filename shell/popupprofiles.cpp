@@ -247,3 +247,9 @@ void popup_nameexists() {
     if (realplayer(curplayer)) drawtext(playername[curplayer], f(cx), f(cy - 20), 3, 4);
     if (button(f(cx), f(cy + 160), 4, 2, menuline(6, 4)) == BUTTON_CLICKED && !closing()) discardplayer();
 }
+
+// Every global of this file back to its value at start.
+void resetpopupprofilesglobals() {
+    resettostart(newplayerentry, nameclash, namelength);
+    prevplayer = -1;
+}

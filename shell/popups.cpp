@@ -181,3 +181,9 @@ int button(float x, float y, int image, int layer, const std::string& label) {
     SetAlpha(a0);
     return result;
 }
+
+// Every global of this file back to its value at start.
+void resetpopupsglobals() {
+    resettostart(popupid, popupfade, musicdrag, sounddrag, blackimg, popupmediumimg, headlinesmallimg, buttonimg);
+    popupdir = 1;
+}

@@ -55,3 +55,9 @@ constexpr int BUTTON_HELD = 4;
 // Draws a button centred at (x, y) and gives its result. Only a button on the input layer
 // reacts, and the first that sees the click takes it; layers 0 and -1 never react.
 int button(float x, float y, int image, int layer, const std::string& label);
+
+// Each puts every global of its file back to its value at start; resetgamestate() calls them all.
+void resetpopupmenusglobals();
+void resetpopupoptionsglobals();
+void resetpopupprofilesglobals();
+void resetpopupsglobals();

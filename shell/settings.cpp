@@ -169,3 +169,9 @@ void loadsettings() {
     CloseStream(file);
     musicvolume = musicsetting;
 }
+
+// Every global of this file back to its value at start.
+void resetsettingsglobals() {
+    resettostart(userpath, newuser, fullscreen, videomode, musicsetting, soundsetting, curplayer, reservedsetting,
+                 cursormode, levelhelpon, coinmode, cardhighlight, unsavednews, unsaved, latestreason);
+}

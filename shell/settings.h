@@ -28,3 +28,6 @@ int unsavedreason();
 extern int unsavednews;
 // Logs a value of a damaged file that was replaced: the file, where in it, what was found.
 void notereplaced(const std::string& file, const std::string& where, const std::string& found, int used);
+
+// Puts every global of this file back to its value at start; resetgamestate() calls it.
+void resetsettingsglobals();

@@ -295,3 +295,9 @@ void updatemusicvolume() {
     if (IsChannelPlaying(musicchannel) == 0) ResumeChannel(musicchannel);
     if (IsChannelPlaying(storychannel) == 0) ResumeChannel(storychannel);
 }
+
+// Every global of this file back to its value at start.
+void resetsoundglobals() {
+    resettostart(soundok, nosoundshown, gamesound, soundplayed, storysound, musicchannel, storychannel, gametrack,
+                 winmusic, musicsound, currenttrack, musicvolume, storyplaying);
+}

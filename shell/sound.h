@@ -157,3 +157,6 @@ void stopmusic();
 
 void updatemusicvolume();
 void checkmusictrack();
+
+// Puts every global of this file back to its value at start; resetgamestate() calls it.
+void resetsoundglobals();

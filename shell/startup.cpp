@@ -1,17 +1,26 @@
 #include "shell/startup.h"
 
 #include "cards/cardstate.h"
+#include "cards/columns.h"
+#include "cards/hud.h"
 #include "cards/ingame.h"
 #include "cards/items.h"
 #include "cards/leveltables.h"
+#include "cards/playstep.h"
 #include "cards/previews.h"
 #include "cards/result.h"
+#include "cards/scoring.h"
 #include "cards/shop.h"
+#include "cards/stock.h"
+#include "cards/tutorial.h"
+#include "screens/chapters.h"
 #include "screens/loadscreen.h"
 #include "screens/map.h"
+#include "screens/maproll.h"
 #include "screens/menu.h"
 #include "screens/splash.h"
 #include "screens/story.h"
+#include "shell/backgrounds.h"
 #include "shell/display.h"
 #include "shell/effects.h"
 #include "shell/fade.h"
@@ -317,4 +326,59 @@ void root() {
     startup();
     while (quitgame != 1) runframe();
     EndProgram();
+}
+
+// Every global of this file back to its value at start.
+void resetstartupglobals() {
+    resettostart(screen, prevscreen, quitgame, paused, suspendstate, uilayer, debugflag, curstage, readmouse, mx, my,
+                 prevmx, prevmy, mousemoved, mhit1, mdown1, mhold1, keyenter, keyesc, keyf2, keyf3, keyf4, keyf7,
+                 esccooldown, screenw, screenh, centerx, centery, wideoffx, wideoffx2, framecount, fps,
+                 framesthissecond, lastfpstick, frametimer, fpstimer, playtimer, cursorimg, cursordotimg, pointershown,
+                 logoimg, logoglowimg, cardcount, closepending, pointerfallback, suspendsaved);
+}
+
+void resetgamestate() {
+    resetbackgroundsglobals();
+    resetdisplayglobals();
+    reseteffectsglobals();
+    resetfadeglobals();
+    resetfontsglobals();
+    resetimagesglobals();
+    resetplayersglobals();
+    resetpopupmenusglobals();
+    resetpopupoptionsglobals();
+    resetpopupprofilesglobals();
+    resetpopupsglobals();
+    resetsettingsglobals();
+    resetsoundglobals();
+    resetstartupglobals();
+    resettextsglobals();
+    resetcardstateglobals();
+    resetcolumnsglobals();
+    resethudglobals();
+    resetingameglobals();
+    resetitemsglobals();
+    resetleveltablesglobals();
+    resetplaystepglobals();
+    resetpreviewsglobals();
+    resetresultglobals();
+    resetscoringglobals();
+    resetshopglobals();
+    resetstockglobals();
+    resettutorialglobals();
+    resetchapter1globals();
+    resetchapter2globals();
+    resetchapter3globals();
+    resetchapter4globals();
+    resetchapter5globals();
+    resetchapter6globals();
+    resetchapter7globals();
+    resetchapter8globals();
+    resetchapter9globals();
+    resetloadscreenglobals();
+    resetmapglobals();
+    resetmaprollglobals();
+    resetmenuglobals();
+    resetsplashglobals();
+    resetstoryglobals();
 }

@@ -52,6 +52,9 @@ void root();
 void startup();
 // One pass of the frame loop: clear, input, the frame, present, wait for the tick.
 void runframe();
+// Every global of the game back to its value at start, as a new process has them: for
+// tests and tools that start the game more than once in one process.
+void resetgamestate();
 
 // Removes what saves cut short by a crash or a kill left beside the settings and player
 // files; gives how many.
@@ -62,3 +65,6 @@ void instmain();
 void readinput();
 void doall();
 void stattime();
+
+// Puts every global of this file back to its value at start; resetgamestate() calls it.
+void resetstartupglobals();

@@ -26,6 +26,12 @@ inline void check(long index, long size) {
 
 }  // namespace tables
 
+// Puts each global back to its value at start: zero, empty, no picture, a cleared table.
+template <typename... T>
+void resettostart(T&... globals) {
+    ((globals = T{}), ...);
+}
+
 // A one-dimensional table of N entries, 0..N-1 (sized one larger than its highest index).
 template <typename T, int N>
 struct Table {

@@ -53,3 +53,6 @@ void loadgametexts() { loadtextfile("data\\texts/gametexts.txt", gametext, gamel
 std::string menuline(int section, int k) { return textline(menutext, menusection, section, k); }
 std::string storyline(int section, int k) { return textline(storytext, storysection, section, k); }
 std::string gameline(int section, int k) { return textline(gametext, gamesection, section, k); }
+
+// Every global of this file back to its value at start.
+void resettextsglobals() { resettostart(menutext, storytext, gametext, menusection, storysection, gamesection); }

@@ -25,3 +25,6 @@ void loadgametexts();
 std::string menuline(int section, int k);
 std::string storyline(int section, int k);
 std::string gameline(int section, int k);
+
+// Puts every global of this file back to its value at start; resetgamestate() calls it.
+void resettextsglobals();

@@ -227,6 +227,7 @@ constexpr int level = 5;
 // The game started on a fixture data folder, with profile 1 entering a small level.
 class InGameScreen : public FixtureGame {
 protected:
+    InGameScreen() { drawn = true; }  // its tests look at the screen
     void SetUp() override {
         startat(level);
         totalscore[1] = 120;

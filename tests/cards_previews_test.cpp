@@ -37,6 +37,7 @@ int cy(int slot, int y) { return TruncateToInt(previewy(known, slot) * s + y) + 
 
 class Previews : public FixtureGame {
 protected:
+    Previews() { drawn = true; }  // its tests look at the screen
     void SetUp() override {
         data.writelevel(known, knownlayout());
         data.writebytes(8, std::string(100, '\1'));  // cut short
@@ -127,7 +128,7 @@ TEST_F(Previews, OnlyTheMapAndTheCardGameDrawThem) {
 }
 
 TEST(ShippedPreviews, EveryLevelThatShipsHasItsLayout) {
-    Harness game;
+    Harness game(Harness::drawn());
     game.frames(2);
     for (int level = 1; level <= PREVIEWLEVELS; ++level) {
         int cards = 0, open = 0;

@@ -220,6 +220,7 @@ INSTANTIATE_TEST_SUITE_P(Result, ResultReset,
 // Whole levels through the panel, by clicks.
 class ResultScenario : public FixtureGame {
    protected:
+    ResultScenario() { drawn = true; }  // its tests look at the screen
     void open(int level) {
         for (int l = level; l <= level + 1; ++l) data.writelevel(l, gridlayout(5, 4));
         startat(level);

@@ -24,6 +24,7 @@ constexpr int level = 5;
 // The game started on a fixture data folder, with profile 1 at the level.
 class CardScenario : public FixtureGame {
 protected:
+    CardScenario() { drawn = true; }  // its tests look at the screen
     void SetUp() override { startat(level); }
 };
 

@@ -45,6 +45,9 @@ void setslots(std::array<int, 3> items) {
 // Profile 1 in the shop, with no item earned, no plant and no points.
 class ShopScreen : public ::testing::Test {
 protected:
+    ShopScreen() = default;
+    // For the tests that read no pixels.
+    explicit ShopScreen(Harness::Options undrawn) : game(undrawn) {}
     void SetUp() override {
         curplayer = 1;
         readmouse = 1;
@@ -66,7 +69,7 @@ protected:
         setslots({-1, -1, -1});
         loadplayers(0);
     }
-    Harness game;
+    Harness game{Harness::drawn()};
 };
 
 TEST_F(ShopScreen, PricesAreFixedPerItemAndTheRefundIsThePrice) {
@@ -87,7 +90,10 @@ struct BuyCase {
 
 void PrintTo(const BuyCase& c, std::ostream* os) { *os << c.name; }
 
-class Buy : public ShopScreen, public ::testing::WithParamInterface<BuyCase> {};
+class Buy : public ShopScreen, public ::testing::WithParamInterface<BuyCase> {
+protected:
+    Buy() : ShopScreen(Harness::Options{}) {}
+};
 
 TEST_P(Buy, TakesThePriceAndFillsTheLowestFreeSlot) {
     const BuyCase& c = GetParam();
@@ -238,7 +244,10 @@ struct PlantCase {
 
 void PrintTo(const PlantCase& c, std::ostream* os) { *os << c.name; }
 
-class Plants : public ShopScreen, public ::testing::WithParamInterface<PlantCase> {};
+class Plants : public ShopScreen, public ::testing::WithParamInterface<PlantCase> {
+protected:
+    Plants() : ShopScreen(Harness::Options{}) {}
+};
 
 TEST_P(Plants, TheSetCostsEightHundredForEachPlantStillMissing) {
     const PlantCase& c = GetParam();
@@ -281,7 +290,10 @@ struct RefusedCase {
 
 void PrintTo(const RefusedCase& c, std::ostream* os) { *os << c.name; }
 
-class Refused : public ShopScreen, public ::testing::WithParamInterface<RefusedCase> {};
+class Refused : public ShopScreen, public ::testing::WithParamInterface<RefusedCase> {
+protected:
+    Refused() : ShopScreen(Harness::Options{}) {}
+};
 
 // A click the screen may not take changes nothing; the same click afterwards sells.
 TEST_P(Refused, ASaleWaitsWhileInputIsClosed) {

@@ -291,7 +291,7 @@ protected:
         game.click(centerx + 60, centery + 146);
         game.frames(2);
     }
-    Harness game;
+    Harness game{Harness::drawn()};
 };
 
 TEST_F(TutorialLevel, LevelOneTeachesPageByPage) {
@@ -365,7 +365,10 @@ TEST_F(TutorialLevel, LevelThreePointsAtItsPigCardThenTheMenu) {
 }
 
 // On a level without a tutorial the item slots and the plant bar explain themselves.
-class TooltipInLevel : public FixtureGame {};
+class TooltipInLevel : public FixtureGame {
+protected:
+    TooltipInLevel() { drawn = true; }  // its tests look at the screen
+};
 
 TEST_F(TooltipInLevel, AnItemSlotShowsItsTooltipAfterTheMouseRests) {
     data.writelevel(5, gridlayout(5, 4));

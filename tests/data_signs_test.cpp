@@ -94,7 +94,7 @@ TEST(DataSigns, ResultRibbonsReadAtAFifthOfTheirSize) {
 
 // Help page 1 with the ribbons loaded, as the in-game help shows it.
 TEST(DataSigns, HelpLegendCapture) {
-    Harness game;
+    Harness game(Harness::drawn());
     game.frames(2);
     curplayer = 1;
     goscreen(SCREEN_MAP, 0);

@@ -222,6 +222,7 @@ TEST(DataStoryLate, EndingHalvesLeaveTheSkyOpen) {
 
 class DrawnScene : public FixtureGame {
 protected:
+    DrawnScene() { drawn = true; }  // its tests look at the screen
     void settle(int frame) {
         ASSERT_TRUE(game->framesuntil([frame] { return storyframe > frame; }, 2000));
     }

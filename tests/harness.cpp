@@ -67,7 +67,17 @@ int windowpixel(int v, int canvas, int display) {
 }  // namespace
 
 std::string Harness::buildfolder() { return MORVANDEL_BUILD_DIR; }
-std::string Harness::artifactsfolder() { return buildfolder() + "/test-artifacts"; }
+std::string Harness::artifactsfolder() {
+    // A second run beside the first keeps its captures apart.
+    const char* elsewhere = std::getenv("MORVANDEL_TEST_ARTIFACTS");
+    return elsewhere && *elsewhere ? std::string(elsewhere) : buildfolder() + "/test-artifacts";
+}
+
+Harness::Options Harness::drawn() {
+    Options options;
+    options.drawing = true;
+    return options;
+}
 
 Harness::Harness() : Harness(Options{}) {}
 

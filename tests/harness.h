@@ -19,10 +19,12 @@ public:
     struct Options {
         // Runs the game's start-up at once; turn off to prepare the per-user folder first.
         bool start = true;
-        // Off for the long play-throughs: frames run in full but nothing is rasterized,
+        // Off unless the test reads pixels: frames run in full but nothing is rasterized,
         // and each capture draws one more frame first.
-        bool drawing = true;
+        bool drawing = false;
     };
+    // The options of a test that reads pixels or captures: every frame drawn.
+    static Options drawn();
 
     Harness();
     explicit Harness(Options options);
@@ -70,7 +72,8 @@ public:
     // One canvas pixel as 0xRRGGBBAA.
     std::uint32_t pixel(int x, int y) const;
 
-    // The per-user folder of this run, and the build folder with data/ in it.
+    // The per-user folder of this run, and the build folder with data/ in it; captures go to
+    // test-artifacts/ in it, or to $MORVANDEL_TEST_ARTIFACTS when that is set.
     const std::string& userfolder() const { return userfolder_; }
     static std::string buildfolder();
     static std::string artifactsfolder();

@@ -27,6 +27,7 @@ FixtureGame::~FixtureGame() = default;
 void FixtureGame::startat(int level) {
     Harness::Options options;
     options.start = false;
+    options.drawing = drawn;
     game = std::make_unique<Harness>(options);
     SetBaseFolder(data.folder());
     game->start();

@@ -52,6 +52,8 @@ protected:
     void TearDown() override;
 
     FixtureData data;
+    // Set by a test that reads pixels or captures, before it starts the game.
+    bool drawn = false;
     std::unique_ptr<Harness> game;
 };
 

@@ -390,7 +390,7 @@ TEST_F(Simulator, CountsARefusedFileAsNoDeal) {
 
 // Boards on screen across the stages, as captures to look at.
 TEST(LevelCaptures, BoardsAcrossTheStagesAreDrawn) {
-    Harness game;
+    Harness game(Harness::drawn());
     curplayer = 1;
     cardback[1] = 1;
     multiplier[1] = 1;

@@ -6,6 +6,8 @@
 #include <cstring>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -98,29 +100,45 @@ TEST_F(Files, TheOldFileStaysUntilTheNewOneIsComplete) {
     EXPECT_EQ(readfile(dir.file("players1.ppp")), "new contents");
 }
 
-TEST_F(Files, AFailedWriteLeavesTheOldFileWhole) {
-    writefile(dir.file("players2.ppp"), "old contents");
+// What the write into a file past the size limit gave, as the child's exit status.
+enum FullDiskWrite { WROTE_AS_TOLD = 0, NO_LIMIT, NOT_OPENED, NOT_REFUSED, NOT_CLOSED, WRONG_REASON };
+
+// In a child process only: the limit would cut every later file and log of the run.
+int writepastlimit(const std::string& path) {
     // A file-size limit stands in for a full disk.
     std::signal(SIGXFSZ, SIG_IGN);
-    // Only the soft limit: a lowered hard limit could not be raised again for later tests.
-    rlimit before{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
-    rlimit limit{4096, before.rlim_max};
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
-
-    TStream out = OpenForWriting(dir.file("players2.ppp"));
-    ASSERT_TRUE(out);
+    rlimit limit{};
+    if (getrlimit(RLIMIT_FSIZE, &limit) != 0) return NO_LIMIT;
+    limit.rlim_cur = 4096;
+    if (setrlimit(RLIMIT_FSIZE, &limit) != 0) return NO_LIMIT;
+    TStream out = OpenForWriting(path);
+    if (!out) return NOT_OPENED;
     bool threw = false;
     try {
         for (int i = 0; i < 10000; ++i) WriteInt(out, i);
     } catch (const StreamError&) {
         threw = true;
     }
-    EXPECT_EQ(CloseStream(out), 0);
-    setrlimit(RLIMIT_FSIZE, &before);
+    if (CloseStream(out) != 0) return NOT_CLOSED;
+    if (!threw) return NOT_REFUSED;
+    if (GetFileErrorText() != std::strerror(EFBIG)) return WRONG_REASON;
+    return WROTE_AS_TOLD;
+}
 
-    EXPECT_TRUE(threw);
-    EXPECT_EQ(GetFileErrorText(), std::strerror(EFBIG));
+TEST_F(Files, AFailedWriteLeavesTheOldFileWhole) {
+    writefile(dir.file("players2.ppp"), "old contents");
+    pid_t child = fork();
+    ASSERT_NE(child, -1) << std::strerror(errno);
+    if (child == 0) _exit(writepastlimit(dir.file("players2.ppp")));
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << "the writing child ended by signal " << WTERMSIG(status);
+    const char* const outcomes[] = {"", "the limit could not be set", "the file was not opened",
+                                    "the write past the limit was not refused", "closing it did not return 0",
+                                    "the error text is not the one for a file too large"};
+    int outcome = WEXITSTATUS(status);
+    EXPECT_EQ(outcome, WROTE_AS_TOLD) << (outcome > 0 && outcome <= WRONG_REASON ? outcomes[outcome] : "unknown");
+
     EXPECT_EQ(readfile(dir.file("players2.ppp")), "old contents");
     for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
         EXPECT_EQ(entry.path().filename(), "players2.ppp") << "a temporary file was left behind";

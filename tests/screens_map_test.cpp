@@ -72,7 +72,7 @@ protected:
         game.frames(1);
     }
 
-    Harness game;
+    Harness game{Harness::drawn()};
 };
 
 TEST_F(MapScreen, PointingAtAMarkerNamesItsLevel) {

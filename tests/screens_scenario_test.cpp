@@ -19,7 +19,7 @@ namespace {
 bool settledon(int s) { return screen == s && fadestate == 1 && fadelevel >= 255; }
 
 TEST(Scenario, ANewPlayerGoesFromTheFirstFrameThroughTheMapIntoALevel) {
-    Harness game;
+    Harness game(Harness::drawn());
     ASSERT_EQ(screen, SCREEN_SPLASH);
     ASSERT_GE(intropagecount, 1);
     game.frames(20);

@@ -228,7 +228,7 @@ TEST_F(Effects, BirdSoundsOnlyOnTheInGameScreen) {
 
 // The real game's pictures: particles of many kinds drawn over a frame of the game.
 TEST(EffectsScenario, ParticlesShowOnTheCanvas) {
-    Harness game;
+    Harness game(Harness::drawn());
     game.frames(60);  // a second, so the frame rate is measured and nothing is shed
     ASSERT_GE(fps, 10);
     effectalpha = 1;

@@ -172,7 +172,7 @@ protected:
             if ((game.pixel(x, y) & 0xffffff00u) != 0) return y;
         return -1;
     }
-    Harness game;
+    Harness game{Harness::drawn()};
     TempFolder folder;
 };
 
@@ -314,7 +314,7 @@ TEST(FontSheets, EveryGlyphLiesWithinItsWidth) {
 // ---- a sample frame of every font with the generated pictures, to look at
 
 TEST(FontSheets, SampleOfEveryFont) {
-    Harness game;
+    Harness game(Harness::drawn());
     game.frames(2);
     Cls();
     resetdrawstate();

@@ -43,7 +43,7 @@ TEST(Images, AbsentPicturesAndFramesDrawNothing) {
 }
 
 TEST(Images, CullingKeepsPicturesThatReachTheScreen) {
-    Harness game;
+    Harness game(Harness::drawn());
     game.frames(20);
     TImage bg = loadimagechecked("data\\bg\\bg1.jpg");  // 1366 x 768, centred
     ASSERT_TRUE(bg);

@@ -90,7 +90,7 @@ protected:
         }
     }
 
-    Harness game;
+    Harness game{Harness::drawn()};
 };
 
 struct MenuCase {
@@ -247,6 +247,7 @@ TEST_F(HelpPages, EscapeClosesOnThePageShown) {
 
 class GameMenu : public FixtureGame {
 protected:
+    GameMenu() { drawn = true; }  // its tests look at the screen
     void SetUp() override {
         startat(3);
         userfolder = game->userfolder();
@@ -270,7 +271,10 @@ struct GameMenuCase {
     Check after;
 };
 
-class GameMenuButtons : public GameMenu, public ::testing::WithParamInterface<GameMenuCase> {};
+class GameMenuButtons : public GameMenu, public ::testing::WithParamInterface<GameMenuCase> {
+protected:
+    GameMenuButtons() { drawn = false; }  // they read no pixels
+};
 
 TEST_P(GameMenuButtons, LeadWhereTheyShould) {
     press(GetParam().dx, GetParam().dy);

@@ -37,6 +37,9 @@ void entermenu(Harness& game) {
 
 class Options : public ::testing::Test {
 protected:
+    Options() = default;
+    // For the tests that read no pixels.
+    explicit Options(Harness::Options undrawn) : game(undrawn) {}
     void SetUp() override { entermenu(game); }
     void open(int id) {
         openpopup(id);
@@ -54,7 +57,7 @@ protected:
         game.frames(1);
     }
 
-    Harness game;
+    Harness game{Harness::drawn()};
 };
 
 struct SliderCase {
@@ -65,7 +68,10 @@ struct SliderCase {
     int from, frames, to;
 };
 
-class Sliders : public Options, public ::testing::WithParamInterface<SliderCase> {};
+class Sliders : public Options, public ::testing::WithParamInterface<SliderCase> {
+protected:
+    Sliders() : Options(Harness::Options{}) {}
+};
 
 TEST_P(Sliders, AnArrowHeldMovesTenAFrameWithinTheRange) {
     const SliderCase& c = GetParam();
@@ -155,7 +161,10 @@ struct BoxCase {
     int from, to;
 };
 
-class Boxes : public Options, public ::testing::WithParamInterface<BoxCase> {};
+class Boxes : public Options, public ::testing::WithParamInterface<BoxCase> {
+protected:
+    Boxes() : Options(Harness::Options{}) {}
+};
 
 TEST_P(Boxes, SwitchAtOnceAndLeaveTheClick) {
     const BoxCase& c = GetParam();
@@ -226,7 +235,7 @@ TEST(OptionsOnXServer, FiveShortClicksOnAnArrowMoveFiveSteps) {
     if (!XServer::installed()) GTEST_SKIP() << "Xvfb is not installed: the clicks are not tested on an X server";
     XServer x(1024, 768);
     x.use();
-    Harness game;  // a fresh install: full screen
+    Harness game(Harness::drawn());  // a fresh install: full screen
     game.frames(2);
     goscreen(SCREEN_MENU, 0);
     ASSERT_TRUE(game.framesuntil([] { return screen == SCREEN_MENU && fadestate == 1; }, 100));

@@ -68,7 +68,7 @@ protected:
         return text.substr(at, text.find_first_of("\r\n", at) - at);
     }
 
-    Harness game;
+    Harness game{Harness::drawn()};
 };
 
 TEST_F(Profiles, TheListOrdersByScoreAndAClickChooses) {

@@ -12,7 +12,7 @@
 namespace {
 
 TEST(Startup, OpensTheWindowAndDrawsAtTheVirtualResolution) {
-    Harness game;
+    Harness game(Harness::drawn());
     game.frames(10);  // the first fade-in has ended
     ASSERT_NE(plat::GameWindow(), nullptr);
     EXPECT_STREQ(SDL_GetWindowTitle(plat::GameWindow()), "Morvandel");

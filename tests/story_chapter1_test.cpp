@@ -66,7 +66,7 @@ protected:
     }
 
     TempFolder dir;
-    Harness game;
+    Harness game{Harness::drawn()};
 };
 
 TEST_F(ChapterOne, IntroRunsItsTimeThenTheHomePartHidesTheRoll) {

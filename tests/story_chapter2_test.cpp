@@ -40,7 +40,7 @@ protected:
         game.frames(after);
     }
 
-    Harness game;
+    Harness game{Harness::drawn()};
     int scrolltime = storyscrolltime(280, 300, 350);
 };
 

@@ -35,6 +35,7 @@ struct Block {
 
 class StoryChapter : public FixtureGame {
 protected:
+    StoryChapter() { drawn = true; }  // its tests look at the screen
     // The chapter's pictures named in `blocks` are replaced first; then the game starts at
     // the chapter's level and golevel opens it.
     void enter(int chapter, const std::vector<Block>& blocks) {

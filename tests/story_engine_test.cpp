@@ -38,7 +38,7 @@ int plank2x() { return 1295 + storyscroll; }
 
 class StoryEngine : public ::testing::Test {
 protected:
-    Harness game;
+    Harness game{Harness::drawn()};
 };
 
 // --- Captions -------------------------------------------------------------------------

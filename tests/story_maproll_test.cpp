@@ -47,7 +47,7 @@ protected:
         drawmaproll();
         mhit1 = 0;
     }
-    Harness game;
+    Harness game{Harness::drawn()};
 };
 
 TEST_F(MapRoll, FliesInUnrollsAndPlacesItsWalkersOnSchedule) {
@@ -190,7 +190,7 @@ TEST_F(MapRoll, OpeningStartsFromTheFixedPoseWhateverTheCallerSet) {
 // Chapter 1's room with the game's own pictures: the found roll, however small the place it
 // lies in draws it, takes a click near its end and lights up under the pointer.
 TEST(MapRollFound, TheRollInTheRoomTakesAClickNearItsEnd) {
-    Harness game;
+    Harness game(Harness::drawn());
     game.frames(2);
     curplayer = 1;
     playerlevel[1] = maxlevel[1] = 0;

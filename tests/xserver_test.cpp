@@ -67,7 +67,7 @@ protected:
         if (!XServer::installed()) GTEST_SKIP() << "Xvfb is not installed: the window is not tested on an X server";
         x = std::make_unique<XServer>(w, h);
         x->use();
-        game = std::make_unique<Harness>(Harness::Options{.start = false});
+        game = std::make_unique<Harness>(Harness::Options{.start = false, .drawing = true});
         if (!settings.empty()) {
             std::filesystem::create_directories(game->userfolder());
             writefile(game->userfolder() + "/settings.txt", settings);
