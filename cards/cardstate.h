@@ -7,6 +7,9 @@
 #include "shell/tables.h"
 
 // Card kinds. A rank card's kind is its rank 1..13; 99 exists only in level files.
+// A card on the screen, in virtual pixels.
+constexpr int CARDW = 96, CARDH = 142;
+
 constexpr int KIND_NONE = 0;
 constexpr int KIND_PLANT = 21;
 constexpr int KIND_REVEAL = 23;

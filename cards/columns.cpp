@@ -24,7 +24,6 @@ int flyingcard = 0, flyx = 0, flyy = 0, anyplayable = 0;
 
 namespace {
 
-constexpr int cardw = 96, cardh = 142;
 constexpr int flightframes = 20;
 
 // x scale of the turn by cardflip, 10 down to 2: the back narrows, then the face widens.
@@ -93,7 +92,7 @@ int hoveredcard() {
     for (int slot = SLOTS; slot >= 1; --slot) {
         if (!present(p, slot) || cardfree(p, slot) != 1 || !facing(p, slot)) continue;
         int left = cardx(p, slot) + wideoffx2, top = cardy(p, slot);
-        if (left < mx && mx < left + cardw && top < my && my < top + cardh) return slot;
+        if (left < mx && mx < left + CARDW && top < my && my < top + CARDH) return slot;
     }
     return 0;
 }
@@ -121,8 +120,8 @@ void takeplant(int p, int slot, int) {
     columncount(p, cardcolumn(p, slot)) -= 1;
     playsound(SOUND_CARD_COLUMN, x);
     for (int i = 0; i < 30; ++i) {
-        int px = carddrawx(p, slot) + wideoffx2 + GetRandomInt(0, cardw);
-        int py = carddrawy(p, slot) + GetRandomInt(0, cardh);
+        int px = carddrawx(p, slot) + wideoffx2 + GetRandomInt(0, CARDW);
+        int py = carddrawy(p, slot) + GetRandomInt(0, CARDH);
         addeffect(static_cast<float>(px), static_cast<float>(py), 997, 0, 0);
     }
 }
@@ -235,8 +234,8 @@ void flycard() {
     drawimagechecked(rank ? cardfaceimg[facecode(slot) - 1] : fishslapimg, sx, sy);
     addeffect(sx, sy, rank ? 8000 + facecode(slot) - 1 : 8060, static_cast<float>(angle), 0);
     for (int i = 0; i < 2; ++i) {
-        int px = flyx + wideoffx2 + GetRandomInt(1, cardw);
-        int py = flyy + GetRandomInt(1, cardh);
+        int px = flyx + wideoffx2 + GetRandomInt(1, CARDW);
+        int py = flyy + GetRandomInt(1, CARDH);
         addeffect(static_cast<float>(px), static_cast<float>(py), 997, dx * 0.1f, dy * 0.1f);
     }
     SetRotation(0);

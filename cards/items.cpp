@@ -25,7 +25,6 @@ int plantready = 0, itemready = 0;
 
 namespace {
 
-constexpr int cardw = 96, cardh = 142;
 constexpr int extraflight = 15;
 constexpr int itembarpan = 171;
 constexpr int slotx[4] = {0, 19, 121, 223};
@@ -71,8 +70,8 @@ int planty(int k) { return screenh - 57 + plantdy[k] + 62; }
 
 // Where a card lies in play, on the screen.
 int cardleft(int p, int slot) { return cardx(p, slot) + wideoffx2; }
-int cardcx(int p, int slot) { return cardleft(p, slot) + cardw / 2; }
-int cardcy(int p, int slot) { return cardy(p, slot) + cardh / 2; }
+int cardcx(int p, int slot) { return cardleft(p, slot) + CARDW / 2; }
+int cardcy(int p, int slot) { return cardy(p, slot) + CARDH / 2; }
 
 bool inplay(int p, int slot) { return cardkind(p, slot) > 0 && slot != flyingslot(); }
 bool aimable(int p, int slot) {
@@ -80,13 +79,13 @@ bool aimable(int p, int slot) {
 }
 bool aimedat(int p, int slot) {
     int left = cardleft(p, slot), top = cardy(p, slot);
-    return left < mx && mx < left + cardw && top < my && my < top + cardh && !boardcovered(mx, my);
+    return left < mx && mx < left + CARDW && top < my && my < top + CARDH && !boardcovered(mx, my);
 }
 
 bool overslot(int j, int y) {
     const TImage& shape = cardfaceimg[1];
     if (shape && collimg) return TestImagesOverlap(shape, f(slotx[j]), f(y), 0, collimg, f(mx), f(my), 0);
-    return slotx[j] < mx && mx < slotx[j] + cardw && y < my && my < y + cardh;
+    return slotx[j] < mx && mx < slotx[j] + CARDW && y < my && my < y + CARDH;
 }
 
 bool overplant(int k) {
@@ -180,7 +179,7 @@ void plantframe(int p, int k, bool usable) {
             playsound(SOUND_TURNUP, mx);
             plantfly[k] = 1;
             // The card-sized picture starts where the small plant stands.
-            startflight(plantx(k) - cardw / 2, planty(k) - cardh / 2, plantx(k), planty(k));
+            startflight(plantx(k) - CARDW / 2, planty(k) - CARDH / 2, plantx(k), planty(k));
         }
     }
 }

@@ -23,7 +23,6 @@ int stockshown = 0, stockshake = 0;
 
 namespace {
 
-constexpr int cardw = 96, cardh = 142;
 constexpr int stableleft = 532;  // on the board
 constexpr int assistedlevels = 4;
 constexpr int fishslapodds = 30;
@@ -67,7 +66,7 @@ int assistedcode(int start) {
 
 bool tutorialholdsstock() { return selectedlevel == 1 && tutorialon == 1 && tutorialpage <= 4; }
 
-bool overtopcard(int x) { return x < mx && mx < x + cardw && stablerowy < my && my < stablerowy + cardh; }
+bool overtopcard(int x) { return x < mx && mx < x + CARDW && stablerowy < my && my < stablerowy + CARDH; }
 
 void drawemptystock() {
     drawimagechecked(losecardimg, static_cast<float>(centerx - 118), static_cast<float>(stablerowy));

@@ -6,6 +6,7 @@
 
 #include "cards/cardstate.h"
 #include "cards/leveltables.h"
+#include "screens/map.h"
 
 namespace {
 
@@ -62,12 +63,6 @@ struct Dice {
         return static_cast<int>((state >> 8) % static_cast<std::uint32_t>(n));
     }
 };
-
-int stage(int level) {
-    int s = 1;
-    while (s < 27 && level > stageend[s]) s += 1;
-    return s;
-}
 
 bool overlaps(int ax, int ay, int bx, int by) { return std::abs(ax - bx) < cardw && std::abs(ay - by) < cardh; }
 
@@ -533,8 +528,9 @@ void addextras(std::vector<LevelCard>& cards, int level, int extras, Dice& dice)
 // The hand-placed openings. A run: a column whose cards follow each other from the top
 // down, so one fitting take sets off a cascade. A trap: two columns show the same rank;
 // under one the run goes on, under the other lies a rank far off, so a careless pick ends
-// the run. A lock path: the reveal card lies two down a column, under a short run.
-void addopening(std::vector<LevelCard>& cards, int level, int opening) {
+// the run. A lock path: the reveal card lies two down a column, under a short run; the
+// path's column is given back, 0 for none.
+int addopening(std::vector<LevelCard>& cards, int level, int opening) {
     int r = 1 + level * 7 % 13;
     std::vector<int> chains = chaincolumns(cards, 3);
     if (opening == RUN && !chains.empty()) {
@@ -547,7 +543,9 @@ void addopening(std::vector<LevelCard>& cards, int level, int opening) {
         layranks(cards, chains[0], {r, rankafter(r, 1), rankafter(r, 2)});
         layranks(cards, chains[1], {r, rankafter(r, 6)});
     }
-    if (opening == LOCKPATH && !chains.empty()) layranks(cards, chains[0], {r, rankafter(r, 1)});
+    if (opening != LOCKPATH || chains.empty()) return 0;
+    layranks(cards, chains[0], {r, rankafter(r, 1)});
+    return chains[0];
 }
 
 // Level 1 teaches the first chain: the stock's first card is the 6 of the first suit, and
@@ -594,7 +592,7 @@ std::vector<LevelCard> thirdlevel(int extras, int depth) {
 
 int formationoflevel(int level) {
     if (level < 1 || level > LASTLEVEL) return ROWS;
-    int s = stage(level), k = level - stageend[s - 1] - 1;
+    int s = stageoflevel(level), k = level - stageend[s - 1] - 1;
     return plan[s][std::min(k, maxplan - 1)];
 }
 
@@ -604,7 +602,7 @@ const char* formationname(int formation) {
 
 // From stage 4 on, the second level of every stage has an opening laid by hand.
 int openingoflevel(int level) {
-    int s = stage(level);
+    int s = stageoflevel(level);
     if (s < 4 || level != stageend[s - 1] + 2) return NOOPENING;
     return RUN + (s - 4) % 3;
 }
@@ -616,7 +614,7 @@ std::vector<BoardSize> boardsizes(int level) {
     if (level == 1) return {{7, 4}};
     if (level == 3) return {{7, 4}, {7, 5}, {7, 6}};
     LevelArea area(level);
-    int s = stage(level);
+    int s = stageoflevel(level);
     Formation f = static_cast<Formation>(formationoflevel(level));
     int fewest = s <= 3 ? 24 : 26;
     int most = s <= 3 ? 38 : (s <= 9 ? 42 : (s <= 18 ? 46 : 50));
@@ -636,7 +634,7 @@ std::vector<BoardSize> boardsizes(int level) {
 }
 
 void extrarange(int level, int& fewest, int& most) {
-    int s = stage(level);
+    int s = stageoflevel(level);
     fewest = level == 1 ? 0 : (level == 2 ? 3 : 0);
     most = level == 1 ? 0 : std::min(3 + s / 3, 10);
 }
@@ -648,10 +646,7 @@ std::vector<LevelCard> designlevel(int level, BoardSize size, int extras) {
     Board board;
     if (!buildboard(static_cast<Formation>(formationoflevel(level)), size, variantoflevel(level), board)) return {};
     std::vector<LevelCard> cards = byslot(board);
-    int opening = openingoflevel(level);
-    addopening(cards, level, opening);
-    std::vector<int> chains = chaincolumns(cards, 3);
-    int pathcolumn = opening == LOCKPATH && !chains.empty() ? chains[0] : 0;
+    int pathcolumn = addopening(cards, level, openingoflevel(level));
     Dice dice(level * 7919);
     addlocks(cards, level, dice, pathcolumn);
     addextras(cards, level, extras, dice);

@@ -3,6 +3,7 @@
 // through the game's own loader and validator, and writes the table of results. Exits 1
 // when a level cannot be built or is refused. The boards come from the tuned table;
 // --tune searches them afresh against the simulator and writes the table.
+#include <bit>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -17,6 +18,7 @@
 #include "levels/tune.h"
 #include "levels/workers.h"
 #include "platform/testing.h"
+#include "screens/map.h"
 
 namespace {
 
@@ -67,21 +69,11 @@ std::string verify(int level, const std::vector<LevelCard>& slots) {
     return fault;
 }
 
-int bits(int plants) {
-    int n = 0;
-    for (int k = 1; k <= 8; ++k) n += plants >> k & 1;
-    return n;
-}
 
-int stageof(int level) {
-    int stage = 1;
-    while (stage < 27 && level > stageend[stage]) stage += 1;
-    return stage;
-}
 
 std::string reportline(int level, const TunedLevel& t, const Band& band) {
     Counts n = countcards(t.slots);
-    int stage = stageof(level);
+    int stage = stageoflevel(level);
     float rate = t.result.winrate();
     // Where a chapter opens a new band, its first level eases off from the hardest level of
     // the band before, a little over the top of its own.
@@ -92,7 +84,7 @@ std::string reportline(int level, const TunedLevel& t, const Band& band) {
                   "%5d %5d %6d  %-9s %-9s %5d %5d %5d %6d %5d %6d   %5.3f  %5.3f  %5.3f  %4.2f-%4.2f %-4s  %5.3f %5.2f\n",
                   level, stage, targetof(level), formationname(formationoflevel(level)),
                   *openingname(openingoflevel(level)) ? openingname(openingoflevel(level)) : "-", n.cards, n.rankcards,
-                  52 - n.rankcards, n.extras, n.locks, bits(t.plants), rate, t.bare.winrate(), band.aim, band.lo,
+                  52 - n.rankcards, n.extras, n.locks, std::popcount(static_cast<unsigned>(t.plants)), rate, t.bare.winrate(), band.aim, band.lo,
                   band.hi, mark, static_cast<float>(t.result.cleared) / t.result.deals, t.result.meanleft());
     return line;
 }
@@ -171,17 +163,16 @@ bool buildall(const Options& o, std::vector<TunedLevel>& levels, std::vector<int
 // The ordinary road, level by level: each level tuned with the plants the one before left.
 void tuneall(const Options& o, std::vector<TunedLevel>& levels) {
     std::vector<std::vector<int>> taken;
-    int plants = 0;
+    // A search that starts past level 1 takes the road's plants there from the table.
     BoardSize size;
-    int extras = 0;
-    if (o.first > 1 && !tunedchoice(o.first, size, extras, plants)) plants = 0;
+    int extras = 0, plants = 0;
+    if (o.first > 1) tunedchoice(o.first, size, extras, plants);
     for (int level = o.first; level <= o.last; ++level) {
-        if (level > o.first) plants = giftedplants(level, roadplants(levels.back()));
-        else plants = giftedplants(level, plants);
+        plants = giftedplants(level, level > o.first ? roadplants(levels.back()) : plants);
         // A stage's last level is harder than the rest of its stage; a chapter's first level
         // is easier than the one before.
         float above = -1, below = 2;
-        int s = stageof(level);
+        int s = stageoflevel(level);
         for (const TunedLevel& e : levels)
             if (e.level > stageend[s - 1] && level == stageend[s]) below = std::min(below, e.result.winrate() - 0.004f);
         if (chapteroflevel(level) > 0 && !levels.empty() && levels.back().level == level - 1)

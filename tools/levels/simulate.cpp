@@ -25,7 +25,6 @@ namespace {
 
 constexpr int player = 1;
 constexpr int maxsteps = 600;      // a deal takes at most 51 cards and 50 draws
-constexpr int cardw = 96, cardh = 142;  // a card on the screen
 
 // The deal seeds itself from the millisecond clock; a manual clock set to the seed makes
 // each deal repeatable.
@@ -104,8 +103,8 @@ void findcovers() {
         cover.count[s] = 0;
         if (cardkind(p, s) == KIND_NONE) continue;
         for (int t = s + 1; t <= SLOTS; ++t)
-            if (cardkind(p, t) != KIND_NONE && std::abs(cardx(p, s) - cardx(p, t)) < cardw &&
-                std::abs(cardy(p, s) - cardy(p, t)) < cardh)
+            if (cardkind(p, t) != KIND_NONE && std::abs(cardx(p, s) - cardx(p, t)) < CARDW &&
+                std::abs(cardy(p, s) - cardy(p, t)) < CARDH)
                 cover.by[s][cover.count[s]++] = t;
     }
 }
@@ -123,12 +122,6 @@ int falsefree() {
 }
 
 }  // namespace
-
-int ownedplants() {
-    int bits = 0;
-    for (int k = 1; k <= 8; ++k) bits |= (plantowned(player, k) > 0 ? 1 : 0) << k;
-    return bits;
-}
 
 int playdeal(int level, int seed, int plants, SimResult* seen) {
     setupplayer(level, plants);

@@ -26,5 +26,3 @@ SimResult simulatelevel(int level, int deals, int firstseed, int plants = 0);
 // One deal; gives the cards left, or -1 when the loader refused the file, and adds what
 // it saw to the result when one is given.
 int playdeal(int level, int seed, int plants = 0, SimResult* seen = nullptr);
-// The plants on the bar as bits, 1 << k for plant k.
-int ownedplants();

@@ -7,6 +7,7 @@
 
 #include "cards/leveltables.h"
 #include "levels/workers.h"
+#include "screens/map.h"
 #include "platform/testing.h"
 
 namespace {
@@ -32,14 +33,8 @@ constexpr Ramp ramps[] = {
 // it over the top of its band, as where a band begins after the hardest level of the last.
 constexpr float ease = 0.012f;
 
-int stage(int level) {
-    int s = 1;
-    while (s < 27 && level > stageend[s]) s += 1;
-    return s;
-}
-
 const Ramp& rampof(int level) {
-    int s = stage(level);
+    int s = stageoflevel(level);
     for (const Ramp& r : ramps)
         if (s >= r.first && s <= r.last) return r;
     return ramps[0];
@@ -50,7 +45,7 @@ float aimoflevel(int level) {
     int first = stageend[r.first - 1] + 1, last = stageend[r.last];
     float t = last > first ? static_cast<float>(level - first) / (last - first) : 0.0f;
     float aim = r.start + (r.end - r.start) * t;
-    if (level == stageend[stage(level)]) aim -= r.dip;
+    if (level == stageend[stageoflevel(level)]) aim -= r.dip;
     aim = std::clamp(aim, r.lo + 0.01f, r.hi);
     if (level > 1 && chapteroflevel(level) > 0) aim = std::max(aim, aimoflevel(level - 1) + ease);
     return std::min(aim, 1.0f);
