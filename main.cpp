@@ -1,3 +1,7 @@
+#include "game/assemble.h"
 #include "shell/startup.h"
 
-int main() { root(); }
+int main() {
+    assemblegame();
+    root();
+}

@@ -16,6 +16,7 @@
 #include "cards/ingame.h"
 #include "cards/levelfile.h"
 #include "cards/leveltables.h"
+#include "game/assemble.h"
 #include "platform/testing.h"
 #include "shell/effects.h"
 #include "shell/fade.h"
@@ -67,6 +68,7 @@ std::string startgame() {
     setenv("XDG_DATA_HOME", folder.c_str(), 1);
     UseManualClock(true);
     SetBaseFolder(folder);
+    assemblegame();
     startup();
     SetResolution(1366, 768);
     screenw = 1366, screenh = 768;

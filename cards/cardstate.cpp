@@ -8,11 +8,7 @@
 #include "shell/players.h"
 #include "shell/settings.h"
 
-SlotGrid dealorder, cardfree, cardsuit, cardkind, carddrawx, carddrawy, cardx, cardy, cardparam, cardcolumn, cardshown,
-    cardturns, carddepth, cardflip, dealtimer, cardgroup, shaketimer, cardused;
 Table<int, SLOTS + 1> playable, wobble;
-ColumnGrid columnx, columny, columncount, columntop;
-ProfileTable maxcolumn, dealleft, stockcount, stockstart, stablecode, prevstable, flytimer, stabletimer, stablerank;
 
 int gamestate = 0, gameresult = 0, dealframe = 0, remaining = 0, endtimer = 0, stablerowy = 0;
 
@@ -154,10 +150,7 @@ void loadcardimages() {
 
 // Every global of this file back to its value at start.
 void resetcardstateglobals() {
-    resettostart(dealorder, cardfree, cardsuit, cardkind, carddrawx, carddrawy, cardx, cardy, cardparam, cardcolumn,
-                 cardshown, cardturns, carddepth, cardflip, dealtimer, cardgroup, shaketimer, cardused, playable,
-                 wobble, columnx, columny, columncount, columntop, maxcolumn, dealleft, stockcount, stockstart,
-                 stablecode, prevstable, flytimer, stabletimer, stablerank, gamestate, gameresult, dealframe, remaining,
+    resettostart(playable, wobble, gamestate, gameresult, dealframe, remaining,
                  endtimer, stablerowy, cardfaceimg, cardbackimg, lockimg, revealcardimg, plantimg, killercursorimg,
                  blastercursorimg, losecardimg, headimg, cardglowimg, cashimg, cash2img, fishslapimg, killerimg,
                  blasterimg, turnallupimg, maxbonusimg, suddenstrikeimg, jokerimg, randomextraimg, doublesunsimg,

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/platform.h"
+#include "shell/players.h"
 #include "shell/tables.h"
 
 // Card kinds. A rank card's kind is its rank 1..13; 99 exists only in level files.
@@ -24,27 +25,13 @@ constexpr int CODE_LASTITEM = 133;
 constexpr int CODE_PLANT = 1000;  // + plant 1..8
 constexpr int RANK_ITEM = 24;     // the stable rank of an item card: matches no card
 
-constexpr int SLOTS = 52;
 constexpr int FILESLOTS = 51;
-constexpr int COLUMNS = 20;
-constexpr int PROFILES = 17;
 
-// Per profile and card slot 1..52 (cardused: per face code 1..52).
-using SlotGrid = Grid<int, PROFILES, SLOTS + 1>;
-extern SlotGrid dealorder, cardfree, cardsuit, cardkind, carddrawx, carddrawy, cardx, cardy, cardparam, cardcolumn,
-    cardshown, cardturns, carddepth, cardflip, dealtimer, cardgroup, shaketimer, cardused;
+// The running level of each profile (slots, columns, level values) is kept by the player
+// files: shell/players.h.
 
 // Per card slot, for the running level only.
 extern Table<int, SLOTS + 1> playable, wobble;
-
-// Per profile and column 1..20.
-using ColumnGrid = Grid<int, PROFILES, COLUMNS + 1>;
-extern ColumnGrid columnx, columny, columncount, columntop;
-
-// Per profile, the level values.
-using ProfileTable = Table<int, PROFILES>;
-extern ProfileTable maxcolumn, dealleft, stockcount, stockstart, stablecode, prevstable, flytimer, stabletimer,
-    stablerank;
 
 // The run of the level on screen.
 extern int gamestate;   // 1 deal, 2 playing, 3 ended

@@ -12,23 +12,21 @@
 #include "cards/result.h"
 #include "cards/scoring.h"
 #include "cards/tutorial.h"
-#include "screens/loadscreen.h"
 #include "screens/map.h"
 #include "screens/maproll.h"
-#include "screens/menu.h"
-#include "screens/story.h"
 #include "shell/backgrounds.h"
 #include "shell/effects.h"
 #include "shell/fade.h"
 #include "shell/images.h"
+#include "shell/interface.h"
 #include "shell/players.h"
 #include "shell/popups.h"
+#include "shell/settings.h"
 #include "shell/sound.h"
 #include "shell/startup.h"
 
 int gameframe = 0, playactive = 0, curlevel = 0, dealpilex = 0, dealpiley = 0, combometerw = 0;
 int bartargety = 0, prevstars = 0, playtimelasttick = 0;
-float effectalpha = 0;
 TImage gameuiupimg, gameuidownimg, solvedsignimg, strikesignimg, failsignimg, playimg;
 TImage tutorialsignimg, enddriveimg, playsignimg;
 
@@ -126,11 +124,7 @@ void instgame() {
     curstage = stageoflevel(playerlevel[p]);
     prevscreen = screen;
     PrintLine("instgame");
-    deleteloadstuff_dynamic();
-    deletemapstuff_dynamic();
-    deletemenustuff_dynamic();
-    deletestorystuff_dynamic();
-    deletetitlebg();
+    releasepicturesbut(PICTURES_GAME | PICTURES_SHOP | PICTURES_GAMEBG);
     CollectGarbage();
     if (prevscreen != SCREEN_GAME) loadgamestuff_dynamic();
     openmaproll(0, 0);
@@ -178,7 +172,7 @@ void showgame() {
     SetBlend(BLEND_ALPHA);
     drawgamebg();
     setdrawstate(0, 1, 1, BLEND_ALPHA, 1);
-    checkmusictrack();
+    checkmusictrack(resulttimer != 0 || suddenstriketimer != 0);
     playactive = gameframe > 150 && paused == -1 && popupfade == 0 && resulttimer == 0;
     if (popupfade == 0 && paused == -1) gameframe += 1;
     uilayer = 1;
@@ -278,9 +272,54 @@ void dealcards() {
     if (dealframe == dealdone) gamestate = 2;
 }
 
+void settlebeforesave(int player) {
+    if (screen != SCREEN_GAME || gamestate != 2 || player != curplayer) return;
+    // A card in flight is saved where it lands: its column already counts it gone.
+    if (flyingslot() > 0) landflight();
+    resumeflag[player] = 1;
+    adloadpoints[player] = score;
+    PrintLine("save");
+    PrintLine("save adloadpoints[i]: " + FormatInt(score));
+}
+
+void gamebeforepointer() {
+    if (resulttimer > 290) showpointer();
+}
+
+void gameafterpointer() {
+    if (killertimer > 0) drawimagechecked(killercursorimg, static_cast<float>(mx + 30), static_cast<float>(my + 30));
+    if (blastertimer > 0) drawimagechecked(blastercursorimg, static_cast<float>(mx + 30), static_cast<float>(my + 30));
+}
+
+bool stableglow(int slot) {
+    effectage[slot] += 1;
+    SetBlend(BLEND_LIGHT);
+    SetAlpha((1.0f - 0.02f * static_cast<float>(effectage[slot])) * effectalpha);
+    drawimagechecked(extracardglowimg, effectx[slot], static_cast<float>(stablerowy + 71));
+    SetAlpha(effectalpha);
+    SetBlend(BLEND_ALPHA);
+    return effectage[slot] == 50;
+}
+
+bool cardtrail(int slot) {
+    effectage[slot] += 1;
+    int face = effectkind[slot] - 8000;
+    static const TImage none;
+    const TImage& img = face == 60 ? fishslapimg : (face >= 0 && face < cardfaceimg.size() ? cardfaceimg[face] : none);
+    SetBlend(BLEND_LIGHT);
+    SetScale(1, 1);
+    SetRotation(effectvx[slot]);  // the trail keeps its angle where the speed would be
+    SetAlpha(0.2f * (1.0f - 0.05f * static_cast<float>(effectage[slot])));
+    drawimagechecked(img, effectx[slot], effecty[slot]);
+    SetRotation(0);
+    SetAlpha(effectalpha);
+    SetBlend(BLEND_ALPHA);
+    return effectage[slot] >= 20;
+}
+
 // Every global of this file back to its value at start.
 void resetingameglobals() {
     resettostart(gameframe, playactive, curlevel, dealpilex, dealpiley, combometerw, bartargety, prevstars,
-                 playtimelasttick, effectalpha, gameuiupimg, gameuidownimg, solvedsignimg, strikesignimg, failsignimg,
+                 playtimelasttick, gameuiupimg, gameuidownimg, solvedsignimg, strikesignimg, failsignimg,
                  playimg, tutorialsignimg, enddriveimg, playsignimg);
 }

@@ -12,7 +12,6 @@ extern int combometerw;  // drawn width of the combo fill: it only grows during 
 extern int bartargety;
 extern int prevstars;  // the level's stars as they were on entry
 extern int playtimelasttick;
-extern float effectalpha;
 extern TImage gameuiupimg, gameuidownimg, solvedsignimg, strikesignimg, failsignimg, playimg;
 extern TImage tutorialsignimg, enddriveimg, playsignimg;
 
@@ -27,6 +26,16 @@ void dealcards();
 bool tutorialwanted(int level, int total, int attempts, bool resumed);
 // The grey of the background's green and blue: after a lost level it pulses toward red.
 int backgroundgreen(int fade, int timer, int result);
+// Before profile `player` is written: a level in play keeps its card in flight landed and
+// its score for the resume.
+void settlebeforesave(int player);
+// The pointer of the card game: shown once the result panel stands; an armed item's sign
+// beside it.
+void gamebeforepointer();
+void gameafterpointer();
+// The particles the card game draws itself: the stable's glow and a card's trail.
+bool stableglow(int slot);
+bool cardtrail(int slot);
 
 // Puts every global of this file back to its value at start; resetgamestate() calls it.
 void resetingameglobals();

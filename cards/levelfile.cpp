@@ -1,7 +1,6 @@
 #include "cards/levelfile.h"
 
 #include "cards/cardstate.h"
-#include "cards/columns.h"
 #include "cards/deal.h"
 #include "cards/ingame.h"
 #include "cards/items.h"

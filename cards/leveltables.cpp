@@ -3,8 +3,11 @@
 #include <algorithm>
 
 #include "cards/cardstate.h"
+#include "screens/map.h"
 #include "shell/fade.h"
 #include "shell/players.h"
+#include "shell/settings.h"
+#include "shell/startup.h"
 
 Table<int, 31> stagelevels, stageend;
 Table<int, 301> leveltarget;
@@ -61,6 +64,11 @@ void initstagetable() {
         stageend[s] = stageend[s - 1] + stagelevels[s];
     }
     for (int level = 1; level <= 300; ++level) leveltarget[level] = targetforlevel(level);
+}
+
+void updatecurstage() {
+    curstage = 1;
+    if (curplayer > -1) curstage = stageoflevel(playerlevel[curplayer]);
 }
 
 void inititemlevels() {

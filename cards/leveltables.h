@@ -21,6 +21,8 @@ int targetof(int level);
 int chapteroflevel(int level);
 
 void initstagetable();
+// curstage each frame: the stage of the current profile's level, 1 without a profile.
+void updatecurstage();
 void inititemlevels();
 void golevel(int level);
 

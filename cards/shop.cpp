@@ -3,15 +3,12 @@
 #include <algorithm>
 
 #include "cards/cardstate.h"
-#include "cards/ingame.h"
 #include "cards/leveltables.h"
-#include "screens/map.h"
-#include "screens/menu.h"
-#include "screens/story.h"
 #include "shell/backgrounds.h"
 #include "shell/fade.h"
 #include "shell/fonts.h"
 #include "shell/images.h"
+#include "shell/interface.h"
 #include "shell/players.h"
 #include "shell/popups.h"
 #include "shell/settings.h"
@@ -249,11 +246,7 @@ void deleteshopstuff_dynamic() {
 
 void instshop() {
     prevscreen = screen;
-    deletegamestuff_dynamic();
-    deletemenustuff_dynamic();
-    deletestorystuff_dynamic();
-    deletemapstuff_dynamic();
-    deletegamebg();
+    releasepicturesbut(PICTURES_SHOP | PICTURES_LOAD | PICTURES_TITLEBG);
     CollectGarbage();
     loadshopstuff_dynamic();
     shoptipfade = 0;

@@ -4,11 +4,11 @@
 
 #include "screens/chapters.h"
 #include "screens/maproll.h"
-#include "screens/menu.h"
 #include "screens/story.h"
 #include "shell/effects.h"
 #include "shell/fonts.h"
 #include "shell/images.h"
+#include "shell/interface.h"
 #include "shell/popups.h"
 #include "shell/sound.h"
 #include "shell/startup.h"

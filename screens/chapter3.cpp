@@ -2,9 +2,9 @@
 #include <algorithm>
 
 #include "screens/chapters.h"
-#include "screens/menu.h"
 #include "screens/story.h"
 #include "shell/images.h"
+#include "shell/interface.h"
 #include "shell/sound.h"
 #include "shell/startup.h"
 

@@ -2,11 +2,10 @@
 
 #include <algorithm>
 
-#include "screens/menu.h"
-#include "screens/splash.h"
 #include "shell/backgrounds.h"
 #include "shell/fade.h"
 #include "shell/images.h"
+#include "shell/interface.h"
 #include "shell/sound.h"
 #include "shell/startup.h"
 
@@ -61,7 +60,8 @@ void instload() {
     HideMousePointer();
     loadprogress = 0;
     loadframe = 0;
-    deleteintrostuff_dynamic();
+    // The splash pages are done with.
+    releasepicturesbut(~PICTURES_INTRO);
     CollectGarbage();
     loadloadstuff_dynamic();
     playsound(SOUND_LOADING, centerx);
@@ -81,7 +81,7 @@ void showload() {
     SetScale(1, 1);
     SetAlpha(1);
     if (keyf3 == 1) debugflag = 1;
-    if (loadprogress == fullbar) instmenu();
+    if (loadprogress == fullbar) enterscreen(SCREEN_MENU, 0);
 }
 
 void drawloadbar(int x, int y, int n) {

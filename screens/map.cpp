@@ -8,17 +8,15 @@
 #include "cards/previews.h"
 #include "cards/result.h"
 #include "cards/shop.h"
-#include "screens/loadscreen.h"
 #include "screens/maproll.h"
 #include "screens/menu.h"
-#include "screens/story.h"
 #include "shell/backgrounds.h"
 #include "shell/effects.h"
 #include "shell/fade.h"
 #include "shell/fonts.h"
 #include "shell/images.h"
+#include "shell/interface.h"
 #include "shell/players.h"
-#include "shell/popupframes.h"
 #include "shell/popups.h"
 #include "shell/sound.h"
 #include "shell/startup.h"
@@ -335,12 +333,7 @@ void deletemapstuff_dynamic() {
 
 void instadventuremap() {
     prevscreen = screen;
-    deleteloadstuff_dynamic();
-    deletegamestuff_dynamic();
-    deletemenustuff_dynamic();
-    deletestorystuff_dynamic();
-    deleteshopstuff_dynamic();
-    deletetitlebg();
+    releasepicturesbut(PICTURES_MAP | PICTURES_GAMEBG);
     CollectGarbage();
     loadmapstuff_dynamic();
     curstage = stageoflevel(maxlevel[prow()]);

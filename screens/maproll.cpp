@@ -5,11 +5,11 @@
 
 #include "cards/leveltables.h"
 #include "screens/maprollpath.h"
-#include "screens/menu.h"
 #include "screens/story.h"
 #include "shell/effects.h"
 #include "shell/fonts.h"
 #include "shell/images.h"
+#include "shell/interface.h"
 #include "shell/players.h"
 #include "shell/popups.h"
 #include "shell/settings.h"

@@ -2,29 +2,22 @@
 
 #include <algorithm>
 
-#include "cards/ingame.h"
 #include "cards/leveltables.h"
 #include "cards/result.h"
-#include "cards/shop.h"
 #include "screens/loadscreen.h"
-#include "screens/map.h"
-#include "screens/story.h"
 #include "shell/backgrounds.h"
 #include "shell/effects.h"
 #include "shell/fade.h"
 #include "shell/fonts.h"
 #include "shell/images.h"
+#include "shell/interface.h"
 #include "shell/players.h"
-#include "shell/popupframes.h"
 #include "shell/popups.h"
 #include "shell/settings.h"
 #include "shell/sound.h"
 #include "shell/startup.h"
 #include "shell/texts.h"
 
-TImage collimg, coll2img, coll3img;
-TImage ballsimg;
-TImage fieldimg, helplinesimg, tooltipimg, quickhelpsignimg, optionstrackimg, cbimg, himg;
 TImage welcomesignimg, ropeimg, scores2img, createplayerimg, playermenuimg, barimg;
 
 int menuframe = 0;
@@ -38,19 +31,6 @@ namespace {
 struct Picture {
     TImage* image;
     const char* file;
-};
-
-// Loaded in this order with centred handles, after the two corner-handled probes.
-const Picture residentpictures[] = {
-    {&fieldimg, "data\\ui\\field.png"},
-    {&helplinesimg, "data\\ui\\tableauhelplines.png"},
-    {&ballsimg, "data\\game\\balls.png"},
-    {&tooltipimg, "data\\ui\\tooltip.png"},
-    {&coll3img, "data\\ui\\coll3.png"},
-    {&quickhelpsignimg, "data\\ui\\quickhelpsign.png"},
-    {&optionstrackimg, "data\\ui\\optionstrack.png"},
-    {&cbimg, "data\\ui\\cb.png"},
-    {&himg, "data\\ui\\h.png"},
 };
 
 const Picture menupictures[] = {
@@ -118,16 +98,6 @@ int menubottomx(int width) {
     return 0;
 }
 
-void loadmenustuff() {
-    SetAutoCenterHandle(0);
-    collimg = loadimagechecked("data\\ui\\coll.png");
-    coll2img = loadimagechecked("data\\ui\\coll2.png");
-    SetAutoCenterHandle(1);
-    for (const Picture& p : residentpictures) *p.image = loadimagechecked(p.file);
-    // The popup panels, the buttons and the dimming tile.
-    loadpopupimages();
-}
-
 void loadmenustuff_dynamic() {
     for (const Picture& p : menupictures) *p.image = loadimagechecked(p.file);
 }
@@ -139,11 +109,7 @@ void deletemenustuff_dynamic() {
 void instmenu() {
     prevscreen = screen;
     if (cursormode == 2) ShowMousePointer();
-    deletemapstuff_dynamic();
-    deletegamestuff_dynamic();
-    deletestorystuff_dynamic();
-    deletegamebg();
-    deleteshopstuff_dynamic();
+    releasepicturesbut(PICTURES_MENU | PICTURES_LOAD | PICTURES_TITLEBG);
     CollectGarbage();
     loadmenustuff_dynamic();
     if (prevscreen != SCREEN_LOAD) {
@@ -225,6 +191,15 @@ void menuplayerbutton() {
     openpopup(POPUP_PLAYERLIST);
 }
 
+void menubeforepointer() {
+    // After the load screen the pointer rises at the foot of the screen with the menu.
+    if (prevscreen != SCREEN_LOAD || menuframe >= 20) return;
+    SetAlpha(static_cast<float>(menuframe) * 0.05f);
+    mx = centerx;
+    my = screenh - 100;
+    placepointer(mx, my);
+}
+
 void createfirstplayer() {
     curplayer = firstfreeprofile();
     playername[curplayer] = "";
@@ -236,8 +211,7 @@ void createfirstplayer() {
 
 // Every global of this file back to its value at start.
 void resetmenuglobals() {
-    resettostart(collimg, coll2img, coll3img, ballsimg, fieldimg, helplinesimg, tooltipimg, quickhelpsignimg,
-                 optionstrackimg, cbimg, himg, welcomesignimg, ropeimg, scores2img, createplayerimg, playermenuimg,
+    resettostart(welcomesignimg, ropeimg, scores2img, createplayerimg, playermenuimg,
                  barimg, menuframe, menubuttony, menubuttontargety, menubuttondrawy, menubottomy);
     welcomesigny = -120.0f;
     ropey = -300;

@@ -1,15 +1,8 @@
-// The main menu and its profile box, and the interface pictures every screen shares.
+// The main menu and its profile box.
 #pragma once
 
 #include "platform/platform.h"
 #include "shell/tables.h"
-
-// Resident for the whole run (loadmenustuff). The probes have their handle at the top-left
-// corner, so the probe's corner sits at the pointer.
-extern TImage collimg, coll2img, coll3img;
-extern TImage fieldimg;  // small panel: the map's info panels, the plate under the finish button
-extern TImage helplinesimg, tooltipimg, quickhelpsignimg, optionstrackimg, cbimg, himg;
-extern TImage ballsimg;
 
 // The menu's own pictures, loaded on entry and released by the other screens' set-ups.
 extern TImage welcomesignimg, ropeimg, scores2img, createplayerimg, playermenuimg, barimg;
@@ -20,10 +13,11 @@ extern int ropey, ropetargety;
 extern Table<float, 4> menubuttony, menubuttontargety, menubuttondrawy;  // slots 1..3
 extern int menubottomy;
 
-void loadmenustuff();
 void loadmenustuff_dynamic();
 void deletemenustuff_dynamic();
 void instmenu();
+// The pointer's rise with the menu after the load screen.
+void menubeforepointer();
 void showmenu();
 void drawmenuplayerbox(int x, int y);
 void menuplayerbutton();

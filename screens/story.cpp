@@ -2,20 +2,16 @@
 
 #include <algorithm>
 
-#include "cards/ingame.h"
 #include "cards/leveltables.h"
 #include "screens/chapters.h"
-#include "screens/loadscreen.h"
-#include "screens/map.h"
 #include "screens/maproll.h"
-#include "screens/menu.h"
 #include "shell/backgrounds.h"
 #include "shell/effects.h"
 #include "shell/fade.h"
 #include "shell/fonts.h"
 #include "shell/images.h"
+#include "shell/interface.h"
 #include "shell/players.h"
-#include "shell/popupframes.h"
 #include "shell/popups.h"
 #include "shell/settings.h"
 #include "shell/sound.h"
@@ -206,11 +202,7 @@ void endandleave() {
 
 void inststory(int chapter) {
     preparestory(chapter);
-    deletetitlebg();
-    deleteloadstuff_dynamic();
-    deletemapstuff_dynamic();
-    deletegamestuff_dynamic();
-    deletemenustuff_dynamic();
+    releasepicturesbut(PICTURES_STORY | PICTURES_SHOP | PICTURES_GAMEBG);
     CollectGarbage();
     loadstorystuff_dynamic(chapter);
     storyhomepart = storyframe = storyend = storyleave = 0;

@@ -3,9 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
-#include "cards/cardstate.h"
-#include "cards/ingame.h"
 #include "shell/fonts.h"
 #include "shell/images.h"
 #include "shell/settings.h"
@@ -26,6 +25,7 @@ Table<TImage, 7> fruitpartimg;
 // Defined here until the in-game screen and the story bring their own pictures.
 TImage ballimg, rainimg;
 int bary = 0;
+float effectalpha = 0;
 
 namespace {
 
@@ -266,16 +266,6 @@ bool questionmark(int slot) {
     return dies(slot, 50) || purged();
 }
 
-bool stableglow(int slot) {
-    effectage[slot] += 1;
-    SetBlend(BLEND_LIGHT);
-    SetAlpha((1.0f - 0.02f * fx(effectage[slot])) * effectalpha);
-    drawimagechecked(extracardglowimg, effectx[slot], fx(stablerowy + 71));
-    SetAlpha(effectalpha);
-    SetBlend(BLEND_ALPHA);
-    return effectage[slot] == 50;
-}
-
 bool cardparts(int slot) {
     effectage[slot] += 1;
     fall(slot);
@@ -317,21 +307,6 @@ bool greensparkle(int slot) {
     SetScale(1, 1);
     SetAlpha(effectalpha);
     return dies(slot, 60) || purged();
-}
-
-bool cardtrail(int slot) {
-    effectage[slot] += 1;
-    int face = effectkind[slot] - 8000;
-    const TImage& img = face == 60 ? fishslapimg : pick(cardfaceimg, face);
-    SetBlend(BLEND_LIGHT);
-    SetScale(1, 1);
-    SetRotation(effectvx[slot]);  // the trail keeps its angle where the speed would be
-    SetAlpha(0.2f * (1.0f - 0.05f * fx(effectage[slot])));
-    draw(img, slot);
-    SetRotation(0);
-    SetAlpha(effectalpha);
-    SetBlend(BLEND_ALPHA);
-    return dies(slot, 20);
 }
 
 // ---------------------------------------------------------------------------
@@ -416,11 +391,16 @@ constexpr Row rows[] = {
     {100, 149, spark},       {150, 199, ringglow},     {829, 829, debris},      {830, 830, feather},
     {840, 848, colourstar},  {850, 860, rain},         {868, 868, leaf},        {869, 869, pigcannon},
     {870, 870, birdfeathers}, {880, 880, fruitparts},  {894, 894, ninja},       {895, 895, confetti},
-    {896, 896, questionmark}, {897, 897, stableglow},  {898, 898, cardparts},   {993, 993, fallingstar},
-    {996, 996, sparkle},     {997, 997, greensparkle}, {8000, 8060, cardtrail}, {900, 7999, coin},
+    {896, 896, questionmark}, {898, 898, cardparts},   {993, 993, fallingstar}, {996, 996, sparkle},
+    {997, 997, greensparkle}, {900, 7999, coin},
 };
 
+// Rows of the layers above, ahead of the shell's own.
+std::vector<Row> registeredrows;
+
 const Row* rowof(int kind) {
+    for (const Row& r : registeredrows)
+        if (kind >= r.lo && kind <= r.hi) return &r;
     for (const Row& r : rows)
         if (kind >= r.lo && kind <= r.hi) return &r;
     return nullptr;
@@ -436,6 +416,10 @@ void spray(int count, int kind, float x, float y, int dxlo, int dxhi, int dylo, 
 }
 
 }  // namespace
+
+void registereffectkinds(int lo, int hi, bool (*step)(int slot)) {
+    registerentry(registeredrows, {lo, hi, step}, [lo, hi](const Row& r) { return r.lo == lo && r.hi == hi; });
+}
 
 void loadeffects() {
     questionimg = loadimagechecked("data\\effects\\question.png");
@@ -516,5 +500,6 @@ void burstcardstars(int x, int y) {
 void reseteffectsglobals() {
     resettostart(effectkind, effectx, effecty, effectvx, effectvy, effectage, questionimg, extracardglowimg, sparkleimg,
                  sparklegreenimg, starimg, pigcannonimg, ninjaimg, leafimg, debrisimg, bloodimg, cardpartimg, pigimg,
-                 glbimg, gloimg, colourstarimg, konfettiimg, featherimg, fruitpartimg, ballimg, rainimg, bary);
+                 glbimg, gloimg, colourstarimg, konfettiimg, featherimg, fruitpartimg, ballimg, rainimg, bary,
+                 effectalpha);
 }

@@ -21,6 +21,8 @@ extern Table<TImage, 7> fruitpartimg;
 // Owned by the in-game screen and the story, which set them up; drawn by particles.
 extern TImage ballimg, rainimg;
 extern int bary;
+// The alpha the particles return to after each one: the board's, set by the in-game screen.
+extern float effectalpha;
 
 void loadeffects();
 // One particle of a numbered kind into the pool.
@@ -31,6 +33,10 @@ void burstcolour(int x, int y, int colour);
 void burstcardstars(int x, int y);
 void cleareffects();
 void draweff();
+// Kinds lo..hi are drawn by `step`, which advances and draws one particle of them and
+// gives true when it ends. The card game's own particles come in this way; a kind the
+// layers above register is looked up before the shell's own.
+void registereffectkinds(int lo, int hi, bool (*step)(int slot));
 
 // Puts every global of this file back to its value at start; resetgamestate() calls it.
 void reseteffectsglobals();

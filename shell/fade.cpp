@@ -1,14 +1,8 @@
 #include "shell/fade.h"
 
-#include "cards/ingame.h"
-#include "cards/shop.h"
 #include "platform/platform.h"
-#include "screens/loadscreen.h"
-#include "screens/map.h"
-#include "screens/menu.h"
-#include "screens/splash.h"
-#include "screens/story.h"
 #include "shell/startup.h"
+#include "shell/tables.h"
 
 int fadelevel = 0;
 int fadestate = 0;
@@ -19,17 +13,8 @@ namespace {
 
 // The set-up entered at the dark end of the fade-out.
 void entertarget() {
-    switch (fadetarget) {
-        case SCREEN_MENU: instmenu(); break;
-        case SCREEN_GAME: instgame(); break;
-        case SCREEN_MAP: instadventuremap(); break;
-        case SCREEN_STORY: inststory(fadearg); break;
-        case SCREEN_SHOP: instshop(); break;
-        case SCREEN_LOAD: instload(); break;
-        case SCREEN_SPLASH: instintro(fadearg); break;
-        case SCREEN_QUIT: quitgame = 1; break;
-        default: fadein(); break;  // no such screen: stay, and brighten again
-    }
+    if (fadetarget == SCREEN_QUIT) quitgame = 1;
+    else if (!enterscreen(fadetarget, fadearg)) fadein();  // no such screen: stay, and brighten again
 }
 
 }  // namespace

@@ -2,9 +2,6 @@
 
 #include <algorithm>
 
-#include "cards/cardstate.h"
-#include "cards/columns.h"
-#include "cards/scoring.h"
 #include "platform/platform.h"
 #include "shell/settings.h"
 #include "shell/startup.h"
@@ -17,8 +14,18 @@ Grid<int, 17, 5> spare5;
 Grid<int, 17, 31> spare6, spare7, itemearned;
 Table<std::string, 17> playername;
 Table<int, 16> playerorder;
+int newplayerentry = 0;
+int nameclash = 0;
+int prevplayer = -1;
+int namelength = 0;
+SlotGrid dealorder, cardfree, cardsuit, cardkind, carddrawx, carddrawy, cardx, cardy, cardparam, cardcolumn, cardshown,
+    cardturns, carddepth, cardflip, dealtimer, cardgroup, shaketimer, cardused;
+ColumnGrid columnx, columny, columncount, columntop;
+ProfileTable maxcolumn, dealleft, stockcount, stockstart, stablecode, prevstable, flytimer, stabletimer, stablerank;
 
 namespace {
+
+void (*beforesave)(int player) = nullptr;
 
 struct ProfileField {
     Table<int, 17>* field;
@@ -126,6 +133,20 @@ void writeplayer(int p, const TStream& s) {
 
 }  // namespace
 
+void dropnewprofile() {
+    if (validplayer(curplayer)) playername[curplayer] = "";
+    namelength = 0;
+    if (newplayerentry == 1) {
+        curplayer = -1;
+        prevplayer = -1;
+        newplayerentry = 0;
+    } else {
+        curplayer = prevplayer;
+    }
+}
+
+void registerbeforesave(void (*settle)(int player)) { beforesave = settle; }
+
 std::string playerfile(int player) { return userpath + "players" + FormatInt(player) + ".ppp"; }
 
 void loadplayers(int mode) {
@@ -143,14 +164,7 @@ void loadplayers(int mode) {
 
 void saveplayer(int player) {
     if (!validplayer(player)) return;
-    if (screen == SCREEN_GAME && gamestate == 2 && player == curplayer) {
-        // A card in flight is saved where it lands: its column already counts it gone.
-        if (flyingslot() > 0) landflight();
-        resumeflag[player] = 1;
-        adloadpoints[player] = score;
-        PrintLine("save");
-        PrintLine("save adloadpoints[i]: " + FormatInt(score));
-    }
+    if (beforesave) beforesave(player);
     saveprofile(player);
 }
 
@@ -186,5 +200,10 @@ void sortplayers() {
 void resetplayersglobals() {
     resettostart(shophint, multiplier, playerlevel, spare1, resumeflag, spare2, playerid, leveltime, spare3, totalscore,
                  maxlevel, bestcombo, cardback, newstablecount, adloadpoints, spare4, levelattempts, plantowned,
-                 itemslot, levelstars, levelfewest, spare5, spare6, spare7, itemearned, playername, playerorder);
+                 itemslot, levelstars, levelfewest, spare5, spare6, spare7, itemearned, playername, playerorder, dealorder,
+                 cardfree, cardsuit, cardkind, carddrawx, carddrawy, cardx, cardy, cardparam, cardcolumn, cardshown,
+                 cardturns, carddepth, cardflip, dealtimer, cardgroup, shaketimer, cardused, columnx, columny,
+                 columncount, columntop, maxcolumn, dealleft, stockcount, stockstart, stablecode, prevstable, flytimer,
+                 stabletimer, stablerank, newplayerentry, nameclash, namelength);
+    prevplayer = -1;
 }

@@ -1,6 +1,6 @@
 #include "shell/popups.h"
 
-#include "shell/popupframes.h"
+#include <vector>
 
 #include "shell/fade.h"
 #include "shell/fonts.h"
@@ -14,6 +14,8 @@ int popupid = 0;
 float popupfade = 0;
 int popupdir = 1;
 int musicdrag = 0, sounddrag = 0;
+int helppage = 1;
+int newgamestarted = 0;
 
 TImage blackimg, popupmediumimg, headlinesmallimg;
 Table<TImage, 16> buttonimg;
@@ -51,16 +53,8 @@ struct PopupFrame {
     int id;
     void (*frame)();
 };
-const PopupFrame popupframes[] = {
-    {POPUP_QUIT, popup_quitconfirm},     {POPUP_OPTIONS, popup_options},
-    {POPUP_TEXTPAGE, popup_textpage},    {POPUP_HELP, showhelp},
-    {POPUP_PLAYERLIST, popup_players},   {POPUP_NAMEENTRY, popup_entername},
-    {POPUP_DELETEPLAYER, popup_deleteplayer}, {POPUP_RESUME, popup_resumegame},
-    {POPUP_HIGHSCORES, popup_highscores}, {POPUP_GAMEMENU, popup_gamemenu},
-    {POPUP_NAMEEXISTS, popup_nameexists}, {POPUP_RESTART, popup_restartconfirm},
-    {POPUP_NEWGAME, popup_newgameconfirm}, {POPUP_NOSOUND, popup_info440},
-    {POPUP_NOTSAVED, popup_notsaved},    {POPUP_CARDBACK, popup_choice444},
-};
+// The wiring of the popups, not game state: it stays when the game state is reset.
+std::vector<PopupFrame> popupframes;
 
 void drawdimming() {
     for (int i = 0; i <= 6; ++i)
@@ -84,6 +78,10 @@ void loadpopupimages() {
     popupmediumimg = loadimagechecked("data\\ui\\popupmedium.png");
     headlinesmallimg = loadimagechecked("data\\ui\\headlinesmall.png");
     for (int i = 1; i <= 15; ++i) buttonimg[i] = loadimagechecked(buttonlooks[i].file);
+}
+
+void registerpopup(int id, void (*frame)()) {
+    registerentry(popupframes, {id, frame}, [id](const PopupFrame& p) { return p.id == id; });
 }
 
 void savebeforequit() {
@@ -184,6 +182,8 @@ int button(float x, float y, int image, int layer, const std::string& label) {
 
 // Every global of this file back to its value at start.
 void resetpopupsglobals() {
-    resettostart(popupid, popupfade, musicdrag, sounddrag, blackimg, popupmediumimg, headlinesmallimg, buttonimg);
+    resettostart(popupid, popupfade, musicdrag, sounddrag, blackimg, popupmediumimg, headlinesmallimg, buttonimg,
+                 newgamestarted);
     popupdir = 1;
+    helppage = 1;
 }

@@ -31,12 +31,17 @@ extern int popupid;       // the open popup, 0 none
 extern float popupfade;   // 0 none on screen .. 16 fully shown
 extern int popupdir;      // 1 opening, 2 closing: a popup closes itself by setting 2
 extern int musicdrag, sounddrag;  // the sliders of the options popup being dragged
+extern int helppage;        // 1..6, the page the help popup shows
+extern int newgamestarted;  // 1 once a game was started or resumed
 
 extern TImage blackimg, popupmediumimg, headlinesmallimg;
 extern Table<TImage, 16> buttonimg;  // 1..15
 // The resident pictures of the layer and the buttons, loaded once at start.
 void loadpopupimages();
 
+// The popups themselves sit above the card game and the screens (popups/); each registers
+// its frame, which drawpopup calls every frame while it is open.
+void registerpopup(int id, void (*frame)());
 void openpopup(int id);
 // What the quit question keeps when it opens: a half-made profile is dropped, the profile
 // is written where a screen holds play of it, and the settings.
@@ -56,8 +61,5 @@ constexpr int BUTTON_HELD = 4;
 // reacts, and the first that sees the click takes it; layers 0 and -1 never react.
 int button(float x, float y, int image, int layer, const std::string& label);
 
-// Each puts every global of its file back to its value at start; resetgamestate() calls them all.
-void resetpopupmenusglobals();
-void resetpopupoptionsglobals();
-void resetpopupprofilesglobals();
+// Puts every global of this file back to its value at start; resetgamestate() calls it.
 void resetpopupsglobals();

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "cards/items.h"
-#include "cards/result.h"
 #include "shell/fade.h"
 #include "shell/images.h"
 #include "shell/settings.h"
@@ -275,8 +273,8 @@ void playgametrack(int n) {
 
 void stopmusic() { StopChannel(musicchannel); }
 
-void checkmusictrack() {
-    if (framecount % 50 != 0 || paused != -1 || resulttimer != 0 || suddenstriketimer != 0) return;
+void checkmusictrack(bool held) {
+    if (framecount % 50 != 0 || paused != -1 || held) return;
     if (IsChannelPlaying(musicchannel) == 1) return;
     int next = currenttrack == 1 ? 2 : 1;
     PrintLine("Neuer Track: " + FormatInt(next));

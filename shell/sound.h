@@ -156,7 +156,9 @@ void playgametrack(int n);
 void stopmusic();
 
 void updatemusicvolume();
-void checkmusictrack();
+// Every 50 frames a game track that has ended gives way to the other, unless play is held
+// (paused, or `held`: the card game's result or sudden strike runs).
+void checkmusictrack(bool held);
 
 // Puts every global of this file back to its value at start; resetgamestate() calls it.
 void resetsoundglobals();

@@ -1,31 +1,14 @@
 #include "shell/startup.h"
 
-#include "cards/cardstate.h"
-#include "cards/columns.h"
-#include "cards/hud.h"
-#include "cards/ingame.h"
-#include "cards/items.h"
-#include "cards/leveltables.h"
-#include "cards/playstep.h"
-#include "cards/previews.h"
-#include "cards/result.h"
-#include "cards/scoring.h"
-#include "cards/shop.h"
-#include "cards/stock.h"
-#include "cards/tutorial.h"
-#include "screens/chapters.h"
-#include "screens/loadscreen.h"
-#include "screens/map.h"
-#include "screens/maproll.h"
-#include "screens/menu.h"
-#include "screens/splash.h"
-#include "screens/story.h"
+#include <vector>
+
 #include "shell/backgrounds.h"
 #include "shell/display.h"
 #include "shell/effects.h"
 #include "shell/fade.h"
 #include "shell/fonts.h"
 #include "shell/images.h"
+#include "shell/interface.h"
 #include "shell/players.h"
 #include "shell/popups.h"
 #include "shell/settings.h"
@@ -47,6 +30,24 @@ TImage logoimg, logoglowimg;
 int cardcount = 0;
 
 namespace {
+
+// The wiring of the layers above, not game state: it stays when the game state is reset.
+struct RegisteredScreen {
+    int id;
+    ScreenHooks hooks;
+};
+std::vector<RegisteredScreen> screens;
+std::vector<void (*)()> datasteps, picturesteps, framesteps;
+
+const ScreenHooks* hooksof(int id) {
+    for (const RegisteredScreen& s : screens)
+        if (s.id == id) return &s.hooks;
+    return nullptr;
+}
+
+void run(const std::vector<void (*)()>& steps) {
+    for (void (*step)() : steps) step();
+}
 
 // A close request that could not be answered yet (a fade-out was running).
 bool closepending = false;
@@ -143,27 +144,47 @@ void drawcursor() {
         ShowMousePointer();
     }
     if (!cursorimg) return;
-    int before = pointershown;
-    if (pointershown == 0 && (popupfade > 0 || resulttimer > 290)) pointershown = 1;
-    if (before == 0 && pointershown == 1 && cursormode == 2) ShowMousePointer();
+    if (popupfade > 0) showpointer();
     SetAlpha(1);
-    if (prevscreen == SCREEN_LOAD && screen == SCREEN_MENU && menuframe < 20) {
-        SetAlpha(menuframe * 0.05f);
-        mx = centerx;
-        my = screenh - 100;
-        // The pointer is placed in window pixels, so the virtual point is scaled back.
-        const MouseFactor* f = mousefactor();
-        MoveMouse(f ? unscalemouse(mx, f->x) : mx, f ? unscalemouse(my, f->y) : my);
-    }
+    const ScreenHooks* hooks = hooksof(screen);
+    if (hooks && hooks->beforepointer) hooks->beforepointer();
     if (wanted && cursormode == 1) drawimagechecked(cursorimg, static_cast<float>(mx + 19), static_cast<float>(my + 25));
     if (wanted && cursormode == 3) drawimagechecked(cursordotimg, static_cast<float>(mx), static_cast<float>(my));
-    if (screen == SCREEN_GAME) {
-        if (killertimer > 0) drawimagechecked(killercursorimg, static_cast<float>(mx + 30), static_cast<float>(my + 30));
-        if (blastertimer > 0) drawimagechecked(blastercursorimg, static_cast<float>(mx + 30), static_cast<float>(my + 30));
-    }
+    if (hooks && hooks->afterpointer) hooks->afterpointer();
 }
 
 }  // namespace
+
+void registerscreen(int id, const ScreenHooks& hooks) {
+    registerentry(screens, {id, hooks}, [id](const RegisteredScreen& s) { return s.id == id; });
+}
+
+bool enterscreen(int id, int arg) {
+    const ScreenHooks* hooks = hooksof(id);
+    if (!hooks || !hooks->enter) return false;
+    hooks->enter(arg);
+    return true;
+}
+
+void registerstartstep(StartStep when, void (*step)()) {
+    registerentry(when == StartStep::data ? datasteps : picturesteps, step, [step](auto known) { return known == step; });
+}
+
+void registerframestep(void (*step)()) {
+    registerentry(framesteps, step, [step](auto known) { return known == step; });
+}
+
+void showpointer() {
+    if (pointershown == 1) return;
+    pointershown = 1;
+    if (cursormode == 2) ShowMousePointer();
+}
+
+void placepointer(int x, int y) {
+    // The pointer is placed in window pixels, so the virtual point is scaled back.
+    const MouseFactor* f = mousefactor();
+    MoveMouse(f ? unscalemouse(x, f->x) : x, f ? unscalemouse(y, f->y) : y);
+}
 
 int removeinterruptedsaves() {
     int removed = RemoveInterruptedWrites(settingsfile());
@@ -189,11 +210,11 @@ void loadmaingraphics() {
     cursorimg = loadimagechecked("data\\UI\\cursor.png");
     logoimg = loadimagechecked("data\\ui\\logo.png");
     logoglowimg = loadimagechecked("data\\ui\\glow.png");
-    loadmenustuff();
+    loadinterfacepictures();
     loadfonts();
     loadeffects();
-    loadcardimages();
-    loadmapstuff();
+    // The card pictures and the map's marks.
+    run(picturesteps);
     loadmenutexts();
     loadstorytexts();
     loadgametexts();
@@ -210,12 +231,11 @@ void instmain() {
     esccooldown = 0;
     mousemoved = 0;
     screen = SCREEN_NONE;
-    load_tableau_for_preview();
-    inititemlevels();
+    // The level previews and the item and stage tables.
+    run(datasteps);
     SetAutoCenterHandle(1);
     loadmaingraphics();
-    initstagetable();
-    instintro(1);
+    enterscreen(SCREEN_SPLASH, 1);
 }
 
 void readinput() {
@@ -265,18 +285,9 @@ void doall() {
     stattime();
     framecount += 1;
     updatefade();
-    curstage = 1;
-    if (curplayer > -1) curstage = stageoflevel(playerlevel[curplayer]);
-    switch (screen) {
-        case SCREEN_LOAD: showload(); break;
-        case SCREEN_SPLASH: showintro(); break;
-        case SCREEN_MENU: showmenu(); break;
-        case SCREEN_GAME: showgame(); break;
-        case SCREEN_MAP: showadventuremap(); break;
-        case SCREEN_STORY: showstory(); break;
-        case SCREEN_SHOP: showshop(); break;
-        default: break;
-    }
+    run(framesteps);
+    const ScreenHooks* hooks = hooksof(screen);
+    if (hooks && hooks->frame) hooks->frame();
     if (framecount > 30) updatemusicvolume();
     drawpauseoverlay();
     drawcursor();
@@ -335,50 +346,4 @@ void resetstartupglobals() {
                  esccooldown, screenw, screenh, centerx, centery, wideoffx, wideoffx2, framecount, fps,
                  framesthissecond, lastfpstick, frametimer, fpstimer, playtimer, cursorimg, cursordotimg, pointershown,
                  logoimg, logoglowimg, cardcount, closepending, pointerfallback, suspendsaved);
-}
-
-void resetgamestate() {
-    resetbackgroundsglobals();
-    resetdisplayglobals();
-    reseteffectsglobals();
-    resetfadeglobals();
-    resetfontsglobals();
-    resetimagesglobals();
-    resetplayersglobals();
-    resetpopupmenusglobals();
-    resetpopupoptionsglobals();
-    resetpopupprofilesglobals();
-    resetpopupsglobals();
-    resetsettingsglobals();
-    resetsoundglobals();
-    resetstartupglobals();
-    resettextsglobals();
-    resetcardstateglobals();
-    resetcolumnsglobals();
-    resethudglobals();
-    resetingameglobals();
-    resetitemsglobals();
-    resetleveltablesglobals();
-    resetplaystepglobals();
-    resetpreviewsglobals();
-    resetresultglobals();
-    resetscoringglobals();
-    resetshopglobals();
-    resetstockglobals();
-    resettutorialglobals();
-    resetchapter1globals();
-    resetchapter2globals();
-    resetchapter3globals();
-    resetchapter4globals();
-    resetchapter5globals();
-    resetchapter6globals();
-    resetchapter7globals();
-    resetchapter8globals();
-    resetchapter9globals();
-    resetloadscreenglobals();
-    resetmapglobals();
-    resetmaprollglobals();
-    resetmenuglobals();
-    resetsplashglobals();
-    resetstoryglobals();
 }

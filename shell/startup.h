@@ -52,9 +52,35 @@ void root();
 void startup();
 // One pass of the frame loop: clear, input, the frame, present, wait for the tick.
 void runframe();
-// Every global of the game back to its value at start, as a new process has them: for
-// tests and tools that start the game more than once in one process.
-void resetgamestate();
+
+// ---- What the layers above hand the shell
+// The card game, the screens and the popups sit above the shell; the game's assembly
+// (game/assemble.cpp) registers what start-up and the frame loop call of theirs.
+
+// A screen: its set-up, entered at the dark end of a fade with the fade's argument; one
+// frame of it; and, where it has them, what it does just before the pointer is drawn and
+// what it draws over the pointer.
+struct ScreenHooks {
+    void (*enter)(int arg) = nullptr;
+    void (*frame)() = nullptr;
+    void (*beforepointer)() = nullptr;
+    void (*afterpointer)() = nullptr;
+};
+void registerscreen(int id, const ScreenHooks& hooks);
+// Runs the set-up of screen `id` at once; false when no screen has that id.
+bool enterscreen(int id, int arg);
+
+// Start-up steps of the layers above, each run once in the order registered: `data` before
+// any picture loads, `pictures` after the shell's own pictures, fonts and particles.
+enum class StartStep { data, pictures };
+void registerstartstep(StartStep when, void (*step)());
+// Runs at the start of every frame, after the fade and before the screen's frame.
+void registerframestep(void (*step)());
+
+// The pointer shows from now on: drawn, or the system's where the game draws none.
+void showpointer();
+// Moves the pointer to a point of the virtual screen.
+void placepointer(int x, int y);
 
 // Removes what saves cut short by a crash or a kill left beside the settings and player
 // files; gives how many.

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 namespace tables {
 
@@ -30,6 +31,18 @@ inline void check(long index, long size) {
 template <typename... T>
 void resettostart(T&... globals) {
     ((globals = T{}), ...);
+}
+
+// Puts `entry` into a table of what the layers above registered: in place of the entry
+// `same` picks out, so that registering twice changes nothing, or else at its end.
+template <typename T, typename Same>
+void registerentry(std::vector<T>& table, const T& entry, Same same) {
+    for (T& known : table)
+        if (same(known)) {
+            known = entry;
+            return;
+        }
+    table.push_back(entry);
 }
 
 // A one-dimensional table of N entries, 0..N-1 (sized one larger than its highest index).

@@ -9,12 +9,12 @@
 #include <algorithm>
 
 #include "cards/ingame.h"
+#include "popups/popupframes.h"
 #include "shell/fade.h"
 #include "shell/images.h"
 #include "shell/players.h"
-#include "shell/settings.h"
-#include "shell/popupframes.h"
 #include "shell/popups.h"
+#include "shell/settings.h"
 #include "shell/startup.h"
 #include "tests/harness.h"
 

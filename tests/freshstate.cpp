@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/assemble.h"
 #include "platform/testing.h"
 #include "shell/startup.h"
 

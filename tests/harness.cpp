@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 
+#include "game/assemble.h"
 #include "platform/internal.h"
 #include "platform/testing.h"
 #include "shell/display.h"
@@ -106,6 +107,7 @@ Harness::~Harness() {
 void Harness::start() {
     if (started_) return;
     started_ = true;
+    assemblegame();
     startup();
 }
 

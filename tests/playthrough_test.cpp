@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
+#include <map>
 #include <memory>
 #include <ostream>
 #include <regex>
@@ -248,7 +249,7 @@ std::vector<std::string> sourcelines(std::initializer_list<const char*> folders,
 
 // No working stand-in is left in the game's own sources.
 TEST(Playthrough, NoPlaceholderIsLeftInTheGame) {
-    std::vector<std::string> found = sourcelines({"shell", "cards", "screens"}, [](std::string lower) {
+    std::vector<std::string> found = sourcelines({"shell", "cards", "screens", "popups", "game"}, [](std::string lower) {
         std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
         return lower.find("placeholder") != std::string::npos;
     });
@@ -261,9 +262,30 @@ TEST(Playthrough, SoundsScreensAndPopupsGoByName) {
     static const std::regex bare(
         R"(\b(playsound|playsoundvol|PlayS_story|PlayS_storychannel|goscreen|openpopup)\(\s*-?\d)"
         R"(|\b(screen|prevscreen|fadetarget)\s*([!=<>]=|<|>)\s*-?\d|\bpopupid\s*[!=]=\s*[1-9])");
-    std::vector<std::string> found = sourcelines({"shell", "cards", "screens", "tests"}, [](const std::string& line) {
-        return std::regex_search(line, bare);
-    });
+    std::vector<std::string> found =
+        sourcelines({"shell", "cards", "screens", "popups", "game", "tests"}, [](const std::string& line) {
+            return std::regex_search(line, bare);
+        });
+    EXPECT_TRUE(found.empty()) << joined(found);
+}
+
+// Each layer includes only what lies beneath it: the platform, the shell over it, the card
+// game and the screens over the shell, the popups over those, and the game's assembly on
+// top. A layer that looks up is a knot a newcomer has to untie first.
+TEST(Playthrough, EachLayerIncludesOnlyWhatLiesBeneathIt) {
+    static const std::map<std::string, int> depth = {{"platform", 0}, {"shell", 1}, {"cards", 2},
+                                                     {"screens", 2},  {"popups", 3}, {"game", 4}};
+    std::vector<std::string> found;
+    for (const auto& [folder, level] : depth) {
+        std::vector<std::string> up = sourcelines({folder.c_str()}, [&, level = level](const std::string& line) {
+            static const std::regex include(R"(^#include "([a-z]+)/)");
+            std::smatch m;
+            if (!std::regex_search(line, m, include)) return false;
+            auto under = depth.find(m[1].str());
+            return under != depth.end() && under->second > level;
+        });
+        found.insert(found.end(), up.begin(), up.end());
+    }
     EXPECT_TRUE(found.empty()) << joined(found);
 }
 

@@ -2,11 +2,12 @@
 #include <gtest/gtest.h>
 
 #include "cards/ingame.h"
+#include "popups/popupframes.h"
 #include "screens/map.h"
 #include "screens/menu.h"
 #include "shell/fade.h"
+#include "shell/interface.h"
 #include "shell/players.h"
-#include "shell/popupframes.h"
 #include "shell/popups.h"
 #include "shell/settings.h"
 #include "shell/startup.h"

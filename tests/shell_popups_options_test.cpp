@@ -12,11 +12,11 @@
 
 #include "cards/cardstate.h"
 #include "platform/internal.h"
+#include "popups/popupframes.h"
 #include "screens/menu.h"
 #include "shell/display.h"
 #include "shell/fade.h"
 #include "shell/players.h"
-#include "shell/popupframes.h"
 #include "shell/popups.h"
 #include "shell/settings.h"
 #include "shell/startup.h"

@@ -4,11 +4,11 @@
 
 #include <string>
 
+#include "popups/popupframes.h"
 #include "screens/menu.h"
 #include "shell/fade.h"
 #include "shell/fonts.h"
 #include "shell/players.h"
-#include "shell/popupframes.h"
 #include "shell/popups.h"
 #include "shell/settings.h"
 #include "shell/startup.h"

@@ -277,14 +277,12 @@ TEST_F(SoundTest, GameTracksFollowTheStageAndAlternate) {
     MixSamples(out.data(), 400);  // the 200-frame track ends
     EXPECT_EQ(IsChannelPlaying(first), 0);
     framecount = 149;
-    checkmusictrack();
+    checkmusictrack(false);
     EXPECT_EQ(currenttrack, 1);  // noticed only on a multiple of 50
     framecount = 150;
-    resulttimer = 1;
-    checkmusictrack();
-    EXPECT_EQ(currenttrack, 1);  // not under the result panel
-    resulttimer = 0;
-    checkmusictrack();
+    checkmusictrack(true);
+    EXPECT_EQ(currenttrack, 1);  // not while the result panel holds play
+    checkmusictrack(false);
     EXPECT_EQ(currenttrack, 2);
     updatemusicvolume();
     EXPECT_EQ(IsChannelPlaying(musicchannel), 1);

@@ -19,10 +19,10 @@
 
 #include "platform/platform.h"
 #include "platform/testing.h"
+#include "popups/popupframes.h"
 #include "screens/menu.h"
 #include "shell/fade.h"
 #include "shell/players.h"
-#include "shell/popupframes.h"
 #include "shell/popups.h"
 #include "shell/settings.h"
 #include "shell/startup.h"

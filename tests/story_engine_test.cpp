@@ -5,12 +5,12 @@
 #include <gtest/gtest.h>
 
 #include "cards/leveltables.h"
+#include "popups/popupframes.h"
 #include "screens/maproll.h"
 #include "screens/story.h"
 #include "shell/effects.h"
 #include "shell/fade.h"
 #include "shell/players.h"
-#include "shell/popupframes.h"
 #include "shell/popups.h"
 #include "shell/settings.h"
 #include "shell/sound.h"

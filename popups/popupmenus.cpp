@@ -3,21 +3,18 @@
 #include "cards/ingame.h"
 #include "cards/leveltables.h"
 #include "platform/platform.h"
+#include "popups/popupframes.h"
 #include "screens/map.h"
-#include "screens/menu.h"
 #include "shell/fade.h"
 #include "shell/fonts.h"
 #include "shell/images.h"
+#include "shell/interface.h"
 #include "shell/players.h"
-#include "shell/popupframes.h"
 #include "shell/popups.h"
 #include "shell/settings.h"
 #include "shell/sound.h"
 #include "shell/startup.h"
 #include "shell/texts.h"
-
-int helppage = 1;
-int newgamestarted = 0;
 
 namespace {
 
@@ -281,10 +278,4 @@ void showhelp() {
     if (helppage == 2) drawhelppage2(cx, cy);
     if (helppage >= 3) drawitempage(helppage, cx, cy);
     drawhelpbuttons(cx, cy);
-}
-
-// Every global of this file back to its value at start.
-void resetpopupmenusglobals() {
-    resettostart(newgamestarted);
-    helppage = 1;
 }

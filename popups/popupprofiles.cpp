@@ -2,22 +2,17 @@
 // Every change of profile is written at once: the settings keep the current profile, its
 // player file the profile.
 #include "platform/platform.h"
+#include "popups/popupframes.h"
 #include "screens/menu.h"
 #include "shell/fade.h"
 #include "shell/fonts.h"
 #include "shell/images.h"
 #include "shell/players.h"
-#include "shell/popupframes.h"
 #include "shell/popups.h"
 #include "shell/settings.h"
 #include "shell/sound.h"
 #include "shell/startup.h"
 #include "shell/texts.h"
-
-int newplayerentry = 0;
-int nameclash = 0;
-int prevplayer = -1;
-int namelength = 0;
 
 namespace {
 
@@ -149,18 +144,6 @@ int beginnewprofile() {
     return 0;
 }
 
-void dropnewprofile() {
-    if (realplayer(curplayer)) playername[curplayer] = "";
-    namelength = 0;
-    if (newplayerentry == 1) {
-        curplayer = -1;
-        prevplayer = -1;
-        newplayerentry = 0;
-    } else {
-        curplayer = prevplayer;
-    }
-}
-
 int confirmname() {
     nameclash = 0;
     if (!realplayer(curplayer)) return 0;
@@ -250,6 +233,4 @@ void popup_nameexists() {
 
 // Every global of this file back to its value at start.
 void resetpopupprofilesglobals() {
-    resettostart(newplayerentry, nameclash, namelength);
-    prevplayer = -1;
 }

@@ -1,16 +1,10 @@
-// The frame functions of the popups, one per popup id; drawpopup calls the open one each frame.
+// The frame functions of the popups, one per popup id; each registers with the popup
+// layer, whose drawpopup calls the open one each frame.
 #pragma once
 
 #include <string>
 
 #include "shell/tables.h"
-
-extern int helppage;        // 1..6, the page the help popup shows
-extern int newgamestarted;  // 1 once a game was started or resumed
-extern int newplayerentry;  // 1 while the first profile's name is entered from the main menu
-extern int nameclash;       // 1 when the typed name belongs to another profile
-extern int prevplayer;      // the profile to return to when a new name is cancelled
-extern int namelength;      // characters typed into the name being entered, 0..15
 
 extern int cardbackhover;  // frames the pointer has rested on an unlocked card back
 // The highscore table, entries 1..10 (level -1: empty).
@@ -48,6 +42,7 @@ int confirmname();
 // Makes the first free profile of 1..12 current with an empty name, ready for the name
 // entry; the one before it is kept to return to. 0 when every one is taken.
 int beginnewprofile();
-// Drops the profile being named and returns to the one before it (none for the first
-// profile); the caller decides which popup follows.
-void dropnewprofile();
+
+// Each puts every global of its file back to its value at start; resetgamestate() calls them all.
+void resetpopupoptionsglobals();
+void resetpopupprofilesglobals();
