@@ -34,7 +34,7 @@ struct ProfileField {
 };
 
 // The 17 profile fields in file order.
-ProfileField profilefields[] = {
+const ProfileField profilefields[] = {
     {&shophint, 0, false},     {&multiplier, 1, false},    {&playerlevel, 0, false}, {&spare1, 3, true},
     {&resumeflag, 0, false},   {&spare2, 1, true},         {&playerid, -9999, true}, {&leveltime, 0, false},
     {&spare3, 1, true},        {&totalscore, 0, false},    {&maxlevel, 0, false},    {&bestcombo, 0, false},
@@ -67,7 +67,7 @@ void eachlevelint(int p, Visit visit) {
 
 template <typename Visit>
 void eachint(int p, Visit visit) {
-    for (ProfileField& f : profilefields) visit((*f.field)[p]);
+    for (const ProfileField& f : profilefields) visit((*f.field)[p]);
     eachlevelint(p, visit);
 }
 
@@ -175,7 +175,7 @@ void saveprofile(int player) {
 
 void resetplayer(int player) {
     if (!validplayer(player)) return;
-    for (ProfileField& f : profilefields) (*f.field)[player] = f.reset;
+    for (const ProfileField& f : profilefields) (*f.field)[player] = f.reset;
     resetprogress(player);
     playername[player] = "";
 }
@@ -183,7 +183,7 @@ void resetplayer(int player) {
 void newgame(int player) {
     if (!validplayer(player)) return;
     if (playerlevel[player] < 120) totalscore[player] = 0;
-    for (ProfileField& f : profilefields)
+    for (const ProfileField& f : profilefields)
         if (!f.keptbynewgame && f.field != &totalscore) (*f.field)[player] = f.reset;
     resetprogress(player);
 }
