@@ -38,7 +38,7 @@ std::vector<Group> groups;
 
 }  // namespace
 
-void loadinterfacepictures() {
+void loadmenustuff() {
     SetAutoCenterHandle(0);
     collimg = loadimagechecked("data\\ui\\coll.png");
     coll2img = loadimagechecked("data\\ui\\coll2.png");

@@ -11,8 +11,9 @@ extern TImage fieldimg;  // small panel: the map's info panels, the plate under 
 extern TImage helplinesimg, tooltipimg, quickhelpsignimg, optionstrackimg, cbimg, himg;
 extern TImage ballsimg;
 
-// The resident interface pictures, the popup panels and the buttons, loaded once at start.
-void loadinterfacepictures();
+// The resident interface pictures, the popup panels and the buttons, loaded once at start
+// (the menu is the first screen to show them, hence the name).
+void loadmenustuff();
 
 // Picture groups: each owner registers how its group is released, and a screen's set-up
 // releases every group but those it keeps, so that no screen names another's pictures.

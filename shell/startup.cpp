@@ -210,7 +210,7 @@ void loadmaingraphics() {
     cursorimg = loadimagechecked("data\\UI\\cursor.png");
     logoimg = loadimagechecked("data\\ui\\logo.png");
     logoglowimg = loadimagechecked("data\\ui\\glow.png");
-    loadinterfacepictures();
+    loadmenustuff();
     loadfonts();
     loadeffects();
     // The card pictures and the map's marks.
