@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/internal.h"
+#include "screens/scenes/chapter1.h"
+#include "screens/scenes/chapter2.h"
 #include "tests/datacheck.h"
 
 namespace {
@@ -115,21 +117,23 @@ TEST(DataStoryA, EveryFileHasItsSize) {
 // Chapter 1's room: the carpet and Uncle Barnaby are painted in it, so what the scene
 // tests and draws over them must sit on them.
 TEST(DataStoryA, RoomPicturesLineUpWithThePaintedRoom) {
+    namespace sc = scenes::chapter1;
     plat::Pixels room = datapixels("story/1-home/bg.jpg");
     // The character's click box shows the murkling: greener than anything red or brown.
-    const std::uint8_t* uncle = pixelrgba(room, 305, 340);
+    const std::uint8_t* uncle = pixelrgba(room, (sc::unclex0 + sc::unclex1) / 2, (sc::uncley0 + sc::uncley1) / 2);
     EXPECT_GT(uncle[1], uncle[0]) << "character box";
     // The carpet under its pointer picture: red there, and the highlight solid over it.
-    const std::uint8_t* rug = pixelrgba(room, 617 + 100, 587);
+    const int cx = sc::roomw / 2 + sc::carpetdx, cy = sc::carpety;
+    const std::uint8_t* rug = pixelrgba(room, cx + 100, cy);
     EXPECT_GT(rug[0], rug[1] + 40) << "carpet";
-    Placed highlight = centred("story/1-home/v1-2.png", 617, 587);
-    EXPECT_GT(filled(highlight, 517, 570, 717, 604), 0.95f);
+    Placed highlight = centred("story/1-home/v1-2.png", cx, cy);
+    EXPECT_GT(filled(highlight, cx - 100, cy - 17, cx + 100, cy + 17), 0.95f);
     // Every pull frame hides all of the painted carpet, or the rug would show twice.
     for (int k = 2; k <= 7; ++k) {
-        Placed pull = centred("story/1-home/v" + std::to_string(k) + ".png", 617, 557);
-        for (int y = 552; y <= 622; y += 5)
-            for (int x = 490; x <= 744; x += 6) {
-                float dx = (x - 617) / 138.0f, dy = (y - 587) / 38.0f;
+        Placed pull = centred("story/1-home/v" + std::to_string(k) + ".png", cx, sc::pully);
+        for (int y = cy - 35; y <= cy + 35; y += 5)
+            for (int x = cx - 127; x <= cx + 127; x += 6) {
+                float dx = (x - cx) / 138.0f, dy = (y - cy) / 38.0f;
                 if (dx * dx + dy * dy > 1.0f) continue;
                 ASSERT_EQ(pull.at(x, y), 255) << "v" << k << " at " << x << "," << y;
             }
@@ -182,24 +186,25 @@ TEST(DataStoryA, ChapterTwoObjectsFillTheirBoxesAndTheDoorHidesTheEyes) {
         int hw, hh;  // half-widths of the click box about the centre
         float least;
     };
-    static constexpr Box boxes[] = {{"story/2/iron.png", 49, 36, 0.4f},
-                                    {"story/2/plank1.png", 113, 24, 0.6f},
-                                    {"story/2/plank2.png", 101, 50, 0.25f},
-                                    {"story/2/murkling2.png", 18, 18, 0.4f}};
+    namespace sc = scenes::chapter2;
+    static constexpr Box boxes[] = {{"story/2/iron.png", sc::ironhw, sc::ironhh, 0.4f},
+                                    {"story/2/plank1.png", sc::plank1hw, sc::plank1hh, 0.6f},
+                                    {"story/2/plank2.png", sc::plank2hw, sc::plank2hh, 0.25f},
+                                    {"story/2/murkling2.png", sc::eyeshw, sc::eyeshh, 0.4f}};
     for (const Box& b : boxes) {
         Placed p = centred(b.path, 1000, 1000);
         EXPECT_GT(filled(p, 1000 - b.hw, 1000 - b.hh, 1000 + b.hw, 1000 + b.hh), b.least) << b.path;
     }
-    Placed eyes = centred("story/2/murkling2.png", 1300, 387);
-    Placed shut{datapixels("story/2/door1.png"), 1249, 302};
-    Placed open{datapixels("story/2/door3.png"), 1249, 302};
-    EXPECT_GT(filled(shut, 1249, 302, 1317, 486), 0.95f);
+    Placed eyes = centred("story/2/murkling2.png", sc::eyesx, sc::eyesy);
+    Placed shut{datapixels("story/2/door1.png"), sc::doorx, sc::doory};
+    Placed open{datapixels("story/2/door3.png"), sc::doorx, sc::doory};
+    EXPECT_GT(filled(shut, sc::doorx, sc::doory, sc::doorx + sc::doorw, sc::doory + sc::doorh), 0.95f);
     EXPECT_TRUE(covers(shut, eyes));
-    EXPECT_LT(filled(open, 1282, 372, 1318, 402), 0.05f);
-    // The plank stands on its foot handle (56, 384) and reaches up to the crow at y 295.
+    EXPECT_LT(filled(open, sc::eyesx - sc::eyeshw, sc::eyesy - 15, sc::eyesx + sc::eyeshw, sc::eyesy + 15), 0.05f);
+    // The plank stands on its foot handle and reaches up to the crow on its top.
     plat::Pixels plank = datapixels("story/2/plank.png");
-    EXPECT_EQ(pixelalpha(plank, 56, 380), 255);
-    EXPECT_EQ(pixelalpha(plank, 56, 384 - (700 - 340)), 255);
+    EXPECT_EQ(pixelalpha(plank, sc::plankfootx, sc::plankfooty - 4), 255);
+    EXPECT_EQ(pixelalpha(plank, sc::plankfootx, sc::plankfooty - (sc::planky - 340)), 255);
     plat::Pixels crow = datapixels("story/2/crow1.png");
     EXPECT_GE(pixelalpha(crow, 62, 50), 128);
 }

@@ -3,6 +3,8 @@
 #include "platform/platform.h"
 
 #include "screens/maproll.h"
+#include "screens/scenes/chapter1.h"
+#include "screens/scenes/chapter2.h"
 #include "screens/story.h"
 #include "shell/startup.h"
 #include "tests/harness.h"
@@ -28,7 +30,9 @@ bool chapter1(Harness& game, const StoryStep& after) {
         int dx, y;
     };
     // The clock, the first pillow, the second pillow, the carpet.
-    static constexpr Place places[] = {{-13, 273}, {-20, 444}, {-110, 434}, {-66, 587}};
+    namespace sc = scenes::chapter1;
+    static constexpr Place places[] = {
+        {sc::clockdx, sc::clocky}, {sc::pillow1dx, sc::pillow1y}, {sc::pillow2dx, sc::pillow2y}, {sc::carpetdx, sc::carpety}};
     int n = 1;
     for (const Place& p : places) {
         if (homerollfound > 0) break;
@@ -57,7 +61,7 @@ bool chapter2(Harness& game, const StoryStep& after) {
     int scrolltime = storyscrolltime(280, 300, 350);
     if (!game.framesuntil([scrolltime] { return storyframe > scrolltime; }, 600)) return false;
     step(after, 0);
-    const int heap = 1295, heapy = 620, plank = 1932;
+    const int heap = scenes::chapter2::pilex, heapy = scenes::chapter2::piley, plank = scenes::chapter2::plankx;
     clickscene(game, heap, heapy);
     step(after, 1);
     game.frames(20);

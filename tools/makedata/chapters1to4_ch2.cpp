@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "makedata/chapters1to4.h"
+#include "screens/scenes/chapter2.h"
 
 namespace makedata::storya {
 
@@ -14,7 +15,8 @@ namespace st = style;
 using namespace scenery;
 
 // The shed's doorway, where the door pictures sit; murkling2 looks out of it.
-constexpr float doorx = 1249, doory = 302, doorw = 68, doorh = 184;
+constexpr float doorx = scenes::chapter2::doorx, doory = scenes::chapter2::doory;
+constexpr float doorw = scenes::chapter2::doorw, doorh = scenes::chapter2::doorh;
 constexpr float shedground = 490;
 
 Line background() { return hillline(470.0f, 30.0f, 380.0f, 201); }
@@ -92,7 +94,7 @@ Canvas scene() {
     bush(c, 2620, 640, 200, rgb(0x5f8f40), 213);
     reeds(c, -10, 200, 768, 140, 30, rgb(0x6f8a3a), st::wooddark, 8, 214);
     // The foot of the standing plank: a heap of dug earth.
-    Path heap = ellipse(1932, 704, 70, 16);
+    Path heap = ellipse(scenes::chapter2::plankx, scenes::chapter2::planky + 4, 70, 16);
     fill(c, heap, rgb(0x7a5a38));
     stroke(c, heap, 2.0f, fade(st::ink, 0.5f));
     flowers(c, 1950, 2700, 640, 760, 50, {st::berry, rgb(0xf6f0e0), rgb(0xf1c24a)}, 7, 215);
@@ -217,7 +219,7 @@ Canvas door(Door state) {
     return c;
 }
 
-// The standing plank: a tall weathered board, its foot at (56, 384).
+// The standing plank: a tall weathered board, its foot at the pictures' handle.
 Canvas standingplank() {
     Canvas c(112, 394);
     Path b = polygon({{22, 12}, {92, 8}, {90, 384}, {24, 386}});

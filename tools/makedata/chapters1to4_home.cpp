@@ -6,18 +6,20 @@
 #include <cmath>
 
 #include "makedata/chapters1to4.h"
+#include "screens/scenes/chapter1.h"
 
 namespace makedata::storya {
 
 namespace {
 
 namespace st = style;
+namespace sc = scenes::chapter1;
 
-constexpr int roomw = 1366, roomh = 768;
+constexpr int roomw = sc::roomw, roomh = sc::roomh;
 constexpr float floory = 520.0f;  // where the wall meets the floor
 // The hiding places, as the scene places them.
-constexpr float carpetx = 617, carpety = 587;
-constexpr float pullx = 617, pully = 557;  // centre of the pull frames
+constexpr float carpetx = roomw / 2 + sc::carpetdx, carpety = sc::carpety;
+constexpr float pullx = carpetx, pully = sc::pully;  // centre of the pull frames
 constexpr int pullw = 300, pullh = 150;
 constexpr float carpetrx = 138, carpetry = 38;
 
@@ -117,7 +119,7 @@ Canvas room() {
     MurklingLook uncle;
     uncle.look = 0.6f;
     uncle.body = rgb(0x6a8a52);
-    murkling(c, 305, 372, 72, uncle);
+    murkling(c, (sc::unclex0 + sc::unclex1) / 2, 372, 72, uncle);
     Path chairseat = roundrect(226, 368, 160, 60, 16);
     fill(c, chairseat, lineargradient({0, 368}, {0, 428}, rgb(0xc0805a), rgb(0x804a2c)));
     stroke(c, chairseat, 2.5f, st::ink);
