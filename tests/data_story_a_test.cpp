@@ -10,6 +10,8 @@
 #include "platform/internal.h"
 #include "screens/scenes/chapter1.h"
 #include "screens/scenes/chapter2.h"
+#include "screens/scenes/chapter3.h"
+#include "screens/scenes/chapter4.h"
 #include "tests/datacheck.h"
 
 namespace {
@@ -212,30 +214,33 @@ TEST(DataStoryA, ChapterTwoObjectsFillTheirBoxesAndTheDoorHidesTheEyes) {
 // Chapter 3: the saw waits in the car's boot behind its door; the oak's trunk stands
 // behind the car; the tarpaulin lies over the can with a nail at each of its corners.
 TEST(DataStoryA, ChapterThreeToolsSitWhereTheScenePutsThem) {
-    Placed saw = centred("story/3/saw1.png", 2478, 652);
-    Placed shut = centred("story/3/cardoor1.png", 2455, 599);
-    Placed open = centred("story/3/cardoor4.png", 2455, 599);
+    namespace sc = scenes::chapter3;
+    Placed saw = centred("story/3/saw1.png", sc::sawx, sc::sawy);
+    Placed shut = centred("story/3/cardoor1.png", sc::cardoorx, sc::cardoory);
+    Placed open = centred("story/3/cardoor4.png", sc::cardoorx, sc::cardoory);
     EXPECT_TRUE(covers(shut, saw));
-    EXPECT_LT(filled(open, 2440, 630, 2520, 660), 0.1f);
-    Placed car = centred("story/3/car.png", 2208, 481);
-    EXPECT_LT(filled(car, 2163, 250, 2243, 426), 0.01f) << "the car stands in front of the trunk's foot";
+    EXPECT_LT(filled(open, sc::sawx - 38, sc::sawy - 22, sc::sawx + 42, sc::sawy + 8), 0.1f);
+    Placed car = centred("story/3/car.png", sc::carx, sc::cary);
+    EXPECT_LT(filled(car, sc::treex - 40, 250, sc::treex + 40, sc::treefoot), 0.01f)
+        << "the car stands in front of the trunk's foot";
     EXPECT_GT(filled(car, 1950, 560, 2350, 640), 0.95f);
-    Placed tarp = centred("story/3/plane.png", 513, 568);
-    Placed can = centred("story/3/canister.png", 453, 566);
+    Placed tarp = centred("story/3/plane.png", sc::planex, sc::planey);
+    Placed can = centred("story/3/canister.png", sc::canisterx, sc::canistery);
     EXPECT_TRUE(covers(tarp, can));
-    static constexpr int nails[4][2] = {{226, 537}, {477, 517}, {411, 603}, {786, 568}};
-    for (const auto& n : nails) EXPECT_GE(tarp.at(n[0], n[1]), 128) << n[0] << "," << n[1];
+    EXPECT_EQ(tarp.x, sc::planex - sc::planew / 2);
+    EXPECT_EQ(tarp.y, sc::planey - sc::planeh / 2);
+    for (sc::Spot n : sc::nails) EXPECT_GE(tarp.at(tarp.x + n.x, tarp.y + n.y), 128) << n.x << "," << n.y;
     // The trees stand on their foot handles; the pixel-tested tools are solid at their middle.
-    EXPECT_EQ(pixelalpha(datapixels("story/3/tree1.png"), 210, 720), 255);
-    EXPECT_EQ(pixelalpha(datapixels("story/3/tree4.png"), 206, 720), 255);
+    EXPECT_EQ(pixelalpha(datapixels("story/3/tree1.png"), sc::standingfoot.x, sc::standingfoot.y - 6), 255);
+    EXPECT_EQ(pixelalpha(datapixels("story/3/tree4.png"), sc::felledfoot.x, sc::felledfoot.y - 5), 255);
     for (const char* tool : {"story/3/pliers.png", "story/3/canister.png", "story/3/saw1.png", "story/3/cardoor1.png"}) {
         Placed p = centred(tool, 0, 0);
         EXPECT_GT(filled(p, -8, -4, 8, 4), 0.6f) << tool;
     }
-    // The shadow reaches left from its handle (900, 60).
+    // The shadow reaches left from its handle.
     plat::Pixels sh = datapixels("story/3/treesh.png");
-    EXPECT_GT(pixelalpha(sh, 300, 60), 40);
-    EXPECT_LT(pixelalpha(sh, 940, 60), 20);
+    EXPECT_GT(pixelalpha(sh, 300, sc::shadowfoot.y), 40);
+    EXPECT_LT(pixelalpha(sh, sc::shadowfoot.x + 40, sc::shadowfoot.y), 20);
 }
 
 // Chapter 4's hotspots are shown only under the pointer over the scene: see-through
@@ -247,8 +252,9 @@ TEST(DataStoryA, ChapterFourHotspotsAreHighlights) {
         for (size_t i = 3; i < px.rgba.size(); i += 4) clear += px.rgba[i] < 255;
         EXPECT_GT(clear, px.w * px.h / 4) << spot;
     }
-    Placed grate{datapixels("story/4/0.png"), 1932, 676};
-    Placed cover{datapixels("story/4/e3.png"), 1933, 678};
+    namespace sc = scenes::chapter4;
+    Placed grate{datapixels("story/4/0.png"), sc::gullyx, sc::gullyy};
+    Placed cover{datapixels("story/4/e3.png"), sc::heapx, sc::heapy};
     EXPECT_GT(filled(cover, 1990, 700, 2080, 740), 0.9f);
     EXPECT_GT(filled(grate, 1950, 690, 2110, 750), 0.9f);
 }

@@ -13,6 +13,8 @@
 #include "platform/testing.h"
 #include "screens/chapters.h"
 #include "screens/maproll.h"
+#include "screens/scenes/chapter3.h"
+#include "screens/scenes/chapter4.h"
 #include "screens/story.h"
 #include "shell/fade.h"
 #include "shell/players.h"
@@ -92,11 +94,11 @@ const std::vector<Block> chapter3blocks = {{"tree1.png", 420, 740},  {"pliers.pn
                                            {"plane.png", 600, 110},  {"cardoor1.png", 200, 150}};
 
 // Scene points inside each object's promised shape.
-constexpr int treex = 2203, treey = 300;
-constexpr int pliersx = 860, pliersy = 670;
-constexpr int canisterx = 453, canistery = 566;
-constexpr int sawx = 2478, sawy = 652;
-constexpr int planex = 700, planey = 568;
+constexpr int treex = scenes::chapter3::treex, treey = 300;
+constexpr int pliersx = scenes::chapter3::pliersx, pliersy = scenes::chapter3::pliersy;
+constexpr int canisterx = scenes::chapter3::canisterx, canistery = scenes::chapter3::canistery;
+constexpr int sawx = scenes::chapter3::sawx, sawy = scenes::chapter3::sawy;
+constexpr int planex = 700, planey = scenes::chapter3::planey;
 constexpr int cardoorx = 2420, cardoory = 560;
 constexpr int nothingx = 1300, nothingy = 300;
 
@@ -172,8 +174,8 @@ TEST_F(StoryChapter, Chapter4AnswersItsPlacesAndEndsAtTheGully) {
         if (step != 0) return;
         EXPECT_EQ(IsChannelPlaying(storychannel), 1) << "the rain's loop";
         const CaptionCase cases[] = {
-            {"the first place", 2020 + 75, 388 + 60, CAPTION_CH4_PUDDLE},
-            {"the second place", 2557 + 40, 100, CAPTION_CH4_CLOUDS},
+            {"the first place", scenes::chapter4::puddlex + 75, scenes::chapter4::puddley + 60, CAPTION_CH4_PUDDLE},
+            {"the second place", scenes::chapter4::cloudx + 40, 100, CAPTION_CH4_CLOUDS},
             {"nothing", 2300, 600, CAPTION_CH4_SPLASH},
         };
         for (const CaptionCase& c : cases) {

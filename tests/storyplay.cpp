@@ -5,6 +5,8 @@
 #include "screens/maproll.h"
 #include "screens/scenes/chapter1.h"
 #include "screens/scenes/chapter2.h"
+#include "screens/scenes/chapter3.h"
+#include "screens/scenes/chapter4.h"
 #include "screens/story.h"
 #include "shell/startup.h"
 #include "tests/harness.h"
@@ -88,18 +90,19 @@ bool readyafter(Harness& game, int frame) {
 bool chapter3(Harness& game, const StoryStep& after) {
     if (!readyafter(game, 51)) return false;
     step(after, 0);
-    clickpanned(game, 860, 670);  // the pliers
+    namespace sc = scenes::chapter3;
+    clickpanned(game, sc::pliersx, sc::pliersy);
     step(after, 1);
-    clickpanned(game, 700, 568);  // the plane
+    clickpanned(game, 700, sc::planey);  // the plane
     step(after, 2);
     if (!game.framesuntil([] { return ch3plane >= 40; }, 60)) return false;
-    clickpanned(game, 453, 566);  // the canister
+    clickpanned(game, sc::canisterx, sc::canistery);
     step(after, 3);
     clickpanned(game, 2420, 560);  // the car's boot
     if (!game.framesuntil([] { return ch3cardoor >= 12; }, 30)) return false;
-    clickpanned(game, 2478, 652);  // the saw
+    clickpanned(game, sc::sawx, sc::sawy);
     step(after, 4);
-    clickpanned(game, 2203, 300);  // the tree
+    clickpanned(game, sc::treex, 300);  // the tree
     step(after, 5);
     return ch3tree > 0;
 }
@@ -108,7 +111,7 @@ bool chapter3(Harness& game, const StoryStep& after) {
 bool chapter4(Harness& game, const StoryStep& after) {
     if (!readyafter(game, storyscrolltime(455, 484, 560) + 1)) return false;
     step(after, 0);
-    clickscene(game, 1932 + 100, 676 + 45);
+    clickscene(game, scenes::chapter4::gullyx + 100, scenes::chapter4::gullyy + 45);
     step(after, 1);
     return ch4gully > 0;
 }

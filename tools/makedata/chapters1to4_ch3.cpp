@@ -5,20 +5,22 @@
 #include <cmath>
 
 #include "makedata/chapters1to4.h"
+#include "screens/scenes/chapter3.h"
 
 namespace makedata::storya {
 
 namespace {
 
 namespace st = style;
+namespace sc = scenes::chapter3;
 using namespace scenery;
 
-constexpr float treex = 2203, treefoot = 426;
-// The car's picture is centred at (2208, 481); its canvas starts here in the scene.
+constexpr float treex = sc::treex, treefoot = sc::treefoot;
+// The car's picture is centred on its place; its canvas starts here in the scene.
 constexpr int carw = 700, carh = 440;
-constexpr float carox = 2208 - carw / 2, caroy = 481 - carh / 2;
-// The rear door's canvas, 200 x 150 centred at (2455, 599), and the opening it shuts.
-constexpr float doorox = 2455 - 100, dooroy = 599 - 75;
+constexpr float carox = sc::carx - carw / 2, caroy = sc::cary - carh / 2;
+// The rear door's canvas, 200 x 150 centred on its place, and the opening it shuts.
+constexpr float doorox = sc::cardoorx - 100, dooroy = sc::cardoory - 75;
 constexpr float openx0 = 2390, openx1 = 2548, openy0 = 528, openy1 = 671;
 
 Canvas scene() {
@@ -100,17 +102,17 @@ void oak(Canvas& c, float footx, float footy, bool felled) {
 
 Canvas standingtree() {
     Canvas c(420, 740);
-    oak(c, 210, 726, false);
+    oak(c, sc::standingfoot.x, sc::standingfoot.y, false);
     return c;
 }
 
 Canvas felledtree() {
     Canvas c(420, 740);
-    oak(c, 206, 725, true);
+    oak(c, sc::felledfoot.x, sc::felledfoot.y, true);
     return c;
 }
 
-// The oak's shadow on the grass, falling to the left of the foot at (900, 60).
+// The oak's shadow on the grass, falling to the left of its foot.
 Canvas treeshadow() {
     Canvas c(950, 120);
     Color dark = rgb(0x24401c, 0.45f);
@@ -180,17 +182,15 @@ Canvas chainsaw(int frame) {
 
 // The tarpaulin: a sheet lying on the ground in a slant, bulging over the can, with an
 // eyelet at each of the four nails.
-constexpr Point nails[4] = {{13, 24}, {264, 4}, {198, 90}, {573, 55}};
-
 Canvas tarpaulin() {
-    Canvas c(600, 110);
+    Canvas c(sc::planew, sc::planeh);
     Path sheet = polygon({{2, 18}, {150, 6}, {266, 1}, {440, 24}, {598, 52}, {420, 86}, {200, 108}, {60, 66}});
     Canvas t(600, 110);
     fill(t, sheet, lineargradient({0, 0}, {600, 110}, rgb(0x5a8ab0), rgb(0x3a5a80)));
     fill(t, ellipse(240, 52, 60, 34), radialgradient({226, 40}, 70.0f, rgb(0x8ab0d0, 0.8f), rgb(0x5a8ab0, 0.0f)));
     for (int i = 0; i < 5; ++i) stroke(t, smoothpolyline({{40.0f + 110 * i, 20}, {70.0f + 110 * i, 54}, {60.0f + 110 * i, 90}}), 1.5f, fade(rgb(0x2a4060), 0.6f));
     stroke(t, sheet, 2.0f, st::ink);
-    for (Point n : nails) {
+    for (sc::Spot n : sc::nails) {
         stroke(t, circle(n.x, n.y + 1, 4), 2.0f, st::gold);
     }
     draw(c, t, 0, 0);
