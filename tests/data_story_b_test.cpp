@@ -14,6 +14,8 @@
 #include "platform/platform.h"
 #include "screens/chapters.h"
 #include "screens/maproll.h"
+#include "screens/scenes/chapter5.h"
+#include "screens/scenes/chapter6.h"
 #include "screens/story.h"
 #include "shell/startup.h"
 #include "tests/datacheck.h"
@@ -144,21 +146,26 @@ TEST(DataStoryLate, LeversTurnAboutAPointOnThem) {
 // Chapter 6: the door frame leaves its opening clear, so the panel, the lever and its lamps
 // behind it show, and hides the panel where it slides to the right.
 TEST(DataStoryLate, DoorFrameOpensOnItsLeft) {
-    plat::Pixels frame = datapixels("story/6/door1.png");  // top-left at scene (2130, 410)
-    for (auto [sx, sy] : {std::pair{2195, 592}, std::pair{2202, 617}, std::pair{2290, 585}, std::pair{2140, 460}})
-        EXPECT_EQ(pixelalpha(frame, sx - 2130, sy - 410), 0) << sx << "," << sy;
-    for (auto [sx, sy] : {std::pair{2500, 585}, std::pair{2700, 460}, std::pair{2290, 420}})
-        EXPECT_EQ(pixelalpha(frame, sx - 2130, sy - 410), 255) << sx << "," << sy;
+    namespace sc = scenes::chapter6;
+    plat::Pixels frame = datapixels("story/6/door1.png");  // by its top-left corner
+    EXPECT_EQ(frame.w, sc::framew);
+    EXPECT_EQ(frame.h, sc::frameh);
+    for (auto [sx, sy] : {std::pair{sc::leverx, sc::levery}, std::pair{sc::lampsx, sc::lampsy},
+                          std::pair{sc::panelx, sc::panely}, std::pair{2140, 460}})
+        EXPECT_EQ(pixelalpha(frame, sx - sc::framex, sy - sc::framey), 0) << sx << "," << sy;
+    for (auto [sx, sy] : {std::pair{2500, sc::panely}, std::pair{2700, 460}, std::pair{sc::panelx, 420}})
+        EXPECT_EQ(pixelalpha(frame, sx - sc::framex, sy - sc::framey), 255) << sx << "," << sy;
 }
 
-// Chapter 6: the whole window is painted in the wall; the cracked picture drawn over it at
-// (1789, 142) lines up with it, frame on frame.
+// Chapter 6: the whole window is painted in the wall; the cracked picture drawn over it
+// lines up with it, frame on frame.
 TEST(DataStoryLate, WindowPictureLinesUpWithThePaintedWindow) {
     plat::Pixels wall = datapixels("story/6/bgb.jpg");  // scene x 1366 on
     plat::Pixels win = datapixels("story/6/window1.png");
     for (auto [wx, wy] : {std::pair{8, 75}, std::pair{190, 40}, std::pair{100, 8}, std::pair{100, 145}}) {
         const std::uint8_t* a = pixelrgba(win, wx, wy);
-        const std::uint8_t* b = pixelrgba(wall, 1789 - 100 + wx - 1366, 142 - 75 + wy);
+        const std::uint8_t* b =
+            pixelrgba(wall, scenes::chapter6::windowx - 100 + wx - 1366, scenes::chapter6::windowy - 75 + wy);
         for (int ch = 0; ch < 3; ++ch) EXPECT_NEAR(a[ch], b[ch], 28) << wx << "," << wy;
     }
 }
@@ -234,7 +241,7 @@ TEST_F(DrawnScene, Chapter5LowerCrateTakesItsPush) {
     enterchapter(5);
     closechapterroll();
     settle(storyscrolltime(380, 400, 450) + 1);
-    clickscene(1580, 397);
+    clickscene(scenes::chapter5::box2x, scenes::chapter5::box2y);
     EXPECT_EQ(ch5box2pushes, 1);
     game->capture("drawn-5");
 }

@@ -15,6 +15,8 @@
 #include "screens/maproll.h"
 #include "screens/scenes/chapter3.h"
 #include "screens/scenes/chapter4.h"
+#include "screens/scenes/chapter5.h"
+#include "screens/scenes/chapter6.h"
 #include "screens/story.h"
 #include "shell/fade.h"
 #include "shell/players.h"
@@ -212,11 +214,11 @@ const std::vector<Block> chapter5blocks = {{"box2.png", 200, 150}, {"box1.png", 
 
 // Below box1's reach on box2, above box2's on box1: the two overlap once box2 has moved.
 void clickbox2(StoryChapter&, Harness& game) {
-    game.click(1580 + ch5box2x + storyscroll, 440);
+    game.click(scenes::chapter5::box2x + ch5box2x + storyscroll, 440);
     game.frames(1);
 }
 void clickbox1(Harness& game) {
-    game.click(TruncateToInt(1900.0f + ch5box1x) + storyscroll, 300);
+    game.click(TruncateToInt(static_cast<float>(scenes::chapter5::box1x) + ch5box1x) + storyscroll, 300);
     game.frames(1);
 }
 
@@ -241,7 +243,7 @@ protected:
 TEST_F(Chapter5, PushingBox2FourTimesThenBox1TwiceSolvesIt) {
     auto checks = [&](int step) {
         if (step == 0) {
-            clickscene(1542, 672);
+            clickscene(scenes::chapter5::bodyx, scenes::chapter5::bodyy);
             EXPECT_EQ(captionnum, CAPTION_CH5_OOPS) << "the skeleton";
             EXPECT_EQ(ch5skull, 2);
         } else if (step <= 4) {
@@ -321,7 +323,7 @@ protected:
     }
 };
 
-constexpr int windowx = 1789, windowy = 142;
+constexpr int windowx = scenes::chapter6::windowx, windowy = scenes::chapter6::windowy;
 
 TEST_F(Chapter6, TheLadderComesDownAndTwoStonesBreakTheWindow) {
     auto checks = [](int step) {
@@ -361,11 +363,11 @@ TEST_F(Chapter6, WrongClicksAnswerWithTheirCaptions) {
         clickscene(c.x, c.y);
         expectcaption(c);
     }
-    clickscene(1800, 740);
+    clickscene(scenes::chapter6::stone1x, scenes::chapter6::stone1y);
     ASSERT_EQ(ch6stone1, 1);
     const CaptionCase carrying[] = {
         {"nothing, with a stone", 1300, 400, CAPTION_CH6_SAVESTONE},
-        {"the other stone, with one carried", 1870, 720, CAPTION_CH6_SAVESTONE},
+        {"the other stone, with one carried", scenes::chapter6::stone2x, scenes::chapter6::stone2y, CAPTION_CH6_SAVESTONE},
     };
     for (const CaptionCase& c : carrying) {
         clickscene(c.x, c.y);

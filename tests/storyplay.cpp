@@ -7,6 +7,8 @@
 #include "screens/scenes/chapter2.h"
 #include "screens/scenes/chapter3.h"
 #include "screens/scenes/chapter4.h"
+#include "screens/scenes/chapter5.h"
+#include "screens/scenes/chapter6.h"
 #include "screens/story.h"
 #include "shell/startup.h"
 #include "tests/harness.h"
@@ -122,13 +124,13 @@ bool chapter5(Harness& game, const StoryStep& after) {
     step(after, 0);
     for (int push = 1; push <= 4; ++push) {
         if (!game.framesuntil([] { return ch5box2move == 0; }, 100)) return false;
-        clickscene(game, 1580 + ch5box2x, 440);  // below box1's reach on box2
+        clickscene(game, scenes::chapter5::box2x + ch5box2x, 440);  // below box1's reach on box2
         step(after, push);
     }
     for (int push = 1; push <= 2; ++push) {
         if (!game.framesuntil([] { return ch5box2move == 0 && ch5box1move == 0; }, 100)) return false;
         if (push == 1) step(after, 5);
-        clickscene(game, TruncateToInt(1900.0f + ch5box1x), 300);  // above box2's on box1
+        clickscene(game, TruncateToInt(static_cast<float>(scenes::chapter5::box1x) + ch5box1x), 300);  // above box2's on box1
     }
     step(after, 6);
     return ch5box1pushes == 2;
@@ -137,19 +139,19 @@ bool chapter5(Harness& game, const StoryStep& after) {
 // Chapter 6: the door, the ladder's lever, and two stones through the window.
 bool chapter6(Harness& game, const StoryStep& after) {
     if (!readyafter(game, storyscrolltime(480, 500, 550) + 1)) return false;
-    const int windowx = 1789, windowy = 142;
-    clickscene(game, 2290, 585);  // the door
+    namespace sc = scenes::chapter6;
+    clickscene(game, sc::panelx, sc::panely);  // the door
     step(after, 1);
     if (!game.framesuntil([] { return storydoor > 59; }, 40)) return false;
-    clickscene(game, 2195, 592);  // the lever
+    clickscene(game, sc::leverx, sc::levery);
     step(after, 2);
-    clickscene(game, 1800, 740);  // the first stone
+    clickscene(game, sc::stone1x, sc::stone1y);  // the first stone
     step(after, 3);
-    clickscene(game, windowx, windowy);
+    clickscene(game, sc::windowx, sc::windowy);
     step(after, 4);
-    clickscene(game, 1870, 720);  // the second stone
+    clickscene(game, sc::stone2x, sc::stone2y);  // the second stone
     step(after, 5);
-    clickscene(game, windowx, windowy);
+    clickscene(game, sc::windowx, sc::windowy);
     step(after, 6);
     return ch6window == 2;
 }

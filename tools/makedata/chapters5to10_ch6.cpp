@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "makedata/chapters5to10.h"
+#include "screens/scenes/chapter6.h"
 
 namespace makedata::chapterkit {
 
@@ -15,8 +16,8 @@ namespace st = style;
 
 constexpr float groundy = 712.0f;
 constexpr float millx = 1560.0f;                  // the mill's left wall
-constexpr float windowx = 1789.0f, windowy = 142.0f;
-constexpr float framex = 2130.0f, framey = 410.0f;  // the door frame's top-left corner
+constexpr float windowx = scenes::chapter6::windowx, windowy = scenes::chapter6::windowy;
+constexpr float framex = scenes::chapter6::framex, framey = scenes::chapter6::framey;  // the door frame's top-left corner
 constexpr float openx0 = 2135.0f, openy0 = 452.0f, openx1 = 2445.0f, openy1 = 718.0f;
 
 const Color plaster = rgb(0xd8c3a0), steel = rgb(0x7d8690), steeldark = rgb(0x4e5660);
@@ -74,7 +75,7 @@ void controlplate(Canvas& c) {
     for (Point p : {Point{2166, 554}, Point{2224, 554}, Point{2166, 652}, Point{2224, 652}}) fill(c, circle(p.x, p.y, 2.5f), st::ink);
     // The lever's slot and the two dark lamps.
     fill(c, roundrect(2189, 560, 12, 64, 6), rgb(0x1e1a1e));
-    fill(c, circle(2195, 592, 7), rgb(0x3a3a40));
+    fill(c, circle(scenes::chapter6::leverx, scenes::chapter6::levery, 7), rgb(0x3a3a40));
     fill(c, circle(2192, 612, 6), rgb(0x5a2a2a));
     fill(c, circle(2192, 630, 6), rgb(0x2a4a2a));
 }
@@ -156,8 +157,8 @@ Canvas scene() {
 // ---- the door: a steel frame with the opening at its left, and the sliding panel
 
 Canvas doorframe() {
-    Canvas c(600, 320);
-    Path solid = rect(0, 0, 600, 320);
+    Canvas c(scenes::chapter6::framew, scenes::chapter6::frameh);
+    Path solid = rect(0, 0, scenes::chapter6::framew, scenes::chapter6::frameh);
     Path hole = rect(openx0 - framex, openy0 - framey, openx1 - openx0, openy1 - openy0);
     Path shape = solid;
     shape.add(hole).setevenodd();
