@@ -16,6 +16,7 @@
 #include "screens/maproll.h"
 #include "screens/scenes/chapter5.h"
 #include "screens/scenes/chapter6.h"
+#include "screens/scenes/chapter8.h"
 #include "screens/story.h"
 #include "shell/startup.h"
 #include "tests/datacheck.h"
@@ -173,10 +174,13 @@ TEST(DataStoryLate, WindowPictureLinesUpWithThePaintedWindow) {
 // Chapter 8: the seven generator lamps sit on the painted generator, whose highlight is
 // its hit shape; the lamps' places lie inside it.
 TEST(DataStoryLate, GeneratorLampsSitOnTheGenerator) {
-    plat::Pixels gen = datapixels("story/8/gen-glow.png");  // centred on (727, 605)
-    for (int k = 1; k <= 7; ++k) {
-        int sx = 745 + 10 * (k - 1), sy = 534 - 3 * (k - 1);
-        EXPECT_EQ(pixelalpha(gen, sx - 727 + 125, sy - 605 + 100), 255) << "lamp " << k;
+    namespace sc = scenes::chapter8;
+    plat::Pixels gen = datapixels("story/8/gen-glow.png");  // centred on the generator
+    ASSERT_EQ(gen.w, sc::genw);
+    ASSERT_EQ(gen.h, sc::genh);
+    for (int k = 0; k < 7; ++k) {
+        int dx = sc::genlampdx + sc::genlampstepx * k, dy = sc::genlampdy + sc::genlampstepy * k;
+        EXPECT_EQ(pixelalpha(gen, sc::genw / 2 + dx, sc::genh / 2 + dy), 255) << "lamp " << k + 1;
     }
 }
 
@@ -252,7 +256,7 @@ TEST_F(DrawnScene, Chapter6WindowTakesTheStone) {
     settle(storyscrolltime(480, 500, 550) + 1);
     clickscene(1800, 740);
     ASSERT_EQ(ch6stone1, 1);
-    clickscene(1789, 142);
+    clickscene(scenes::chapter6::windowx, scenes::chapter6::windowy);
     EXPECT_EQ(ch6window, 1);
     game->capture("drawn-6");
 }
@@ -261,9 +265,9 @@ TEST_F(DrawnScene, Chapter8LidAndGeneratorTakeClicks) {
     enterchapter(8);
     closechapterroll();
     settle(51);
-    clickpanned(2280, 612);
+    clickpanned(scenes::chapter8::trunkx, scenes::chapter8::lidy);
     EXPECT_EQ(ch8lid, 1);
-    clickpanned(727, 605);
+    clickpanned(scenes::chapter8::genx, scenes::chapter8::geny);
     EXPECT_EQ(ch8gen, 1);
     game->capture("drawn-8");
 }

@@ -17,6 +17,8 @@
 #include "screens/scenes/chapter4.h"
 #include "screens/scenes/chapter5.h"
 #include "screens/scenes/chapter6.h"
+#include "screens/scenes/chapter7.h"
+#include "screens/scenes/chapter8.h"
 #include "screens/story.h"
 #include "shell/fade.h"
 #include "shell/players.h"
@@ -393,7 +395,7 @@ protected:
     }
 };
 
-constexpr int boxx = 1232, boxy = 456, keyx = 1228, keyy = 502, lockx = 1336, locky = 458;
+constexpr int lockx = scenes::chapter7::lockx, locky = scenes::chapter7::locky;
 
 TEST_F(Chapter7, TheKeyOpensTheLockAndTheCraneLiftsTheContainerOut) {
     auto checks = [](int step) {
@@ -444,8 +446,10 @@ protected:
     }
 };
 
-constexpr int lidx = 2280, lidy = 612, cablex = 2275, cabley = 645, socketx = 1234, sockety = 697;
-constexpr int genx = 727, geny = 605;
+constexpr int lidx = scenes::chapter8::trunkx, lidy = scenes::chapter8::lidy;
+constexpr int cablex = scenes::chapter8::cablex, cabley = scenes::chapter8::cabley;
+constexpr int socketx = scenes::chapter8::socketx, sockety = scenes::chapter8::plugy;
+constexpr int genx = scenes::chapter8::genx, geny = scenes::chapter8::geny;
 
 TEST_F(Chapter8, CableAndGeneratorLightTheBoathouse) {
     auto checks = [](int step) {

@@ -9,6 +9,8 @@
 #include "screens/scenes/chapter4.h"
 #include "screens/scenes/chapter5.h"
 #include "screens/scenes/chapter6.h"
+#include "screens/scenes/chapter7.h"
+#include "screens/scenes/chapter8.h"
 #include "screens/story.h"
 #include "shell/startup.h"
 #include "tests/harness.h"
@@ -159,12 +161,13 @@ bool chapter6(Harness& game, const StoryStep& after) {
 // Chapter 7: the box opened, its key into the lock; the crane does the rest.
 bool chapter7(Harness& game, const StoryStep& after) {
     if (!readyafter(game, storyscrolltime(300, 300, 340) + 1)) return false;
-    clickscene(game, 1232, 456);  // the box
+    namespace sc = scenes::chapter7;
+    clickscene(game, sc::boxx, sc::boxy);
     step(after, 1);
     if (!game.framesuntil([] { return ch7box == 6; }, 30)) return false;
-    clickscene(game, 1228, 502);  // the key
+    clickscene(game, sc::keyx, sc::keyy);
     step(after, 2);
-    clickscene(game, 1336, 458);  // the lock
+    clickscene(game, sc::lockx, sc::locky);
     step(after, 3);
     return ch7lock == 1;
 }
@@ -172,14 +175,15 @@ bool chapter7(Harness& game, const StoryStep& after) {
 // Chapter 8: the lid, its cable into the socket, the generator started.
 bool chapter8(Harness& game, const StoryStep& after) {
     if (!readyafter(game, 51)) return false;
-    clickpanned(game, 2280, 612);  // the lid
+    namespace sc = scenes::chapter8;
+    clickpanned(game, sc::trunkx, sc::lidy);  // the lid
     step(after, 1);
     if (!game.framesuntil([] { return ch8lid > 30; }, 40)) return false;
-    clickpanned(game, 2275, 645);  // the cable
+    clickpanned(game, sc::cablex, sc::cabley);
     step(after, 2);
-    clickpanned(game, 1234 + 250, 697 + 80);  // near the socket
+    clickpanned(game, sc::socketx + 250, sc::plugy + 80);  // near the socket
     step(after, 3);
-    clickpanned(game, 727, 605);  // the generator
+    clickpanned(game, sc::genx, sc::geny);
     step(after, 4);
     return ch8gen > 0;
 }

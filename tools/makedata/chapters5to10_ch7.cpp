@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "makedata/chapters5to10.h"
+#include "screens/scenes/chapter7.h"
 
 namespace makedata::chapterkit {
 
@@ -12,11 +13,12 @@ namespace {
 
 using scenery::png;
 namespace st = style;
+namespace sc = scenes::chapter7;
 
 constexpr float background = 583.0f;  // the foot of the warehouse wall
 constexpr float wallx0 = 1050.0f, wallx1 = 1900.0f, walltop = 170.0f;
-constexpr float doorx0 = 1356.0f, doorx1 = 1616.0f, doortop = 313.0f;  // the doorway behind the door
-constexpr float cabx0 = 1194.0f, caby0 = 393.0f, cabw = 76.0f, cabh = 126.0f;
+constexpr float doorx0 = sc::doorx - sc::doorw / 2, doorx1 = sc::doorx + sc::doorw / 2, doortop = 313.0f;  // the doorway behind the door
+constexpr float cabx0 = sc::boxx - sc::boxw / 2, caby0 = sc::boxy - sc::boxh / 2, cabw = sc::boxw, cabh = sc::boxh;
 
 const Color brick = rgb(0x9a5a48), steel = rgb(0x6f7a86), steeldark = rgb(0x454e5a);
 
@@ -63,7 +65,7 @@ void cranejib(Canvas& c) {
         stroke(c, line(x + 46, 18, x, 56), 3.0f, yellowdark);
     }
     stroke(c, jib, 2.0f, st::ink);
-    for (float x : {1900.0f, 2150.0f}) {
+    for (float x : {float{sc::cranexnarrow}, float{sc::cranexwide}}) {
         fill(c, rect(x - 40, 56, 80, 18), steeldark);
         stroke(c, rect(x - 40, 56, 80, 18), 1.5f, st::ink);
     }
@@ -115,14 +117,14 @@ Canvas scene() {
     fill(c, cab, rgb(0x5a6470));
     fill(c, rect(cabx0 + 4, caby0 + 4, cabw - 8, cabh - 8), lineargradient({0, caby0}, {0, caby0 + cabh}, rgb(0x2a2a30), rgb(0x3e3e46)));
     fill(c, rect(cabx0 + 4, 516, cabw - 8, 4), rgb(0x5a5a60));
-    for (float x : {1214.0f, 1232.0f, 1250.0f}) fill(c, circle(x, 420, 3), rgb(0x8a8a90));
+    for (float x : {cabx0 + 20, cabx0 + 38, cabx0 + 56}) fill(c, circle(x, 420, 3), rgb(0x8a8a90));
     stroke(c, cab, 2.0f, st::ink);
     // The mast lamp over the yard.
     fill(c, rect(1786, 220, 6, background - 220), rgb(0x3a4048));
     fill(c, roundrect(1775, 200, 28, 22, 6), rgb(0x2e343c));
-    fill(c, circle(1789, 211, 7), rgb(0x6a5a3a));
+    fill(c, circle(sc::mastlampx, sc::mastlampy, 7), rgb(0x6a5a3a));
     cranejib(c);
-    lamppost(c, 985);
+    lamppost(c, sc::lamppostx);
     // Oil drums and a pallet by the wall.
     for (float x : {1940.0f, 1990.0f}) {
         Path drum = roundrect(x - 22, 520, 44, 64, 6);

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "makedata/chapters5to10.h"
+#include "screens/scenes/chapter8.h"
 
 namespace makedata::chapterkit {
 
@@ -14,20 +15,21 @@ using scenery::png;
 namespace st = style;
 
 constexpr float wallfoot = 690.0f;
-constexpr float genx = 602.0f, geny = 505.0f;  // the generator's 250 x 200 box: its centre (727, 605)
-constexpr float socketx = 1234.0f, sockety = 652.0f;
+namespace sc = scenes::chapter8;
+
+// The generator's box by its top-left corner.
+constexpr float genx = sc::genx - sc::genw / 2, geny = sc::geny - sc::genh / 2;
+constexpr float socketx = sc::socketx, sockety = sc::sockety;
 
 struct Spot {
     float x, y;
 };
-// The seven lamps: the last stands on the workbench, the others hang from the roof.
-constexpr Spot lamps[7] = {{1856, 452}, {1659, 250}, {1583, 348}, {1497, 270}, {1596, 280}, {1801, 269}, {1574, 605}};
 
 const Color plank = rgb(0x4a3c4e), plankdark = rgb(0x2e2636), nightwater = rgb(0x26305a);
 
 // ---- the generator, painted into the wall's picture and copied for its highlight
 
-// Drawn in a 250 x 200 canvas; its panel lamps sit at (143 + 10k, 29 - 3k) for k = 0..6.
+// Drawn in a 250 x 200 canvas; its panel lamps sit where the game lights them.
 void generator(Canvas& c) {
     Color green = rgb(0x5a7a5a), greendark = rgb(0x34483a), metal = rgb(0x8a9098);
     // Skids and body.
@@ -59,14 +61,16 @@ void generator(Canvas& c) {
     Path panel = polygon({{136, 22}, {212, 0.5f}, {212, 40}, {136, 64}});
     fill(c, panel, lineargradient({134, 40}, {216, 40}, rgb(0x3a4048), rgb(0x22262c)));
     stroke(c, panel, 1.8f, st::ink);
-    for (int k = 0; k < 7; ++k) fill(c, circle(143.0f + 10.0f * k, 29.0f - 3.0f * k, 3.5f), rgb(0x4a3a3a));
+    constexpr float lamp0x = sc::genw / 2 + sc::genlampdx, lamp0y = sc::genh / 2 + sc::genlampdy;
+    for (int k = 0; k < 7; ++k)
+        fill(c, circle(lamp0x + sc::genlampstepx * k, lamp0y + sc::genlampstepy * k, 3.5f), rgb(0x4a3a3a));
     // A pull-start handle and its rope.
     stroke(c, smoothpolyline({{92, 100}, {104, 118}, {118, 122}}), 2.0f, rgb(0xd8c8a0));
     fill(c, roundrect(112, 116, 22, 10, 4), rgb(0x2e2a2a));
 }
 
 Canvas generatorpicture() {
-    Canvas c(250, 200);
+    Canvas c(sc::genw, sc::genh);
     generator(c);
     return c;
 }
@@ -75,7 +79,7 @@ Canvas generatorpicture() {
 // opaque, with a faint warm halo around it.
 Canvas generatorglow() {
     Canvas g = generatorpicture();
-    Canvas out(250, 200);
+    Canvas out(sc::genw, sc::genh);
     glow(out, g, 0, 0, 3.0f, rgb(pal::goldlight, 0.45f), 1.0f);
     Canvas bright = g;
     for (Color& p : bright.pixels()) p = lighter(p, 0.3f);
@@ -148,7 +152,7 @@ Canvas scene() {
     Canvas gen = generatorpicture();
     shadow(c, gen, genx + 8, geny + 8, 6.0f, rgb(pal::shade, 0.5f));
     draw(c, gen, genx, geny);
-    for (int k = 0; k < 7; ++k) lampfitting(c, lamps[k], k != 6);
+    for (int k = 0; k < 7; ++k) lampfitting(c, {float{sc::lamps[k].x}, float{sc::lamps[k].y}}, k != 6);
     // A workbench under the standing lamp.
     fill(c, rect(1500, 640, 180, 14), rgb(0x6a5a4e));
     stroke(c, rect(1500, 640, 180, 14), 1.5f, st::ink);
