@@ -30,7 +30,8 @@ constexpr int PIC_WINDOW = 7;
 constexpr StoryPicture pictures[] = {
     {PIC_DOOR, 1, "door1.png"}, {PIC_DOOR, 2, "door2.png"}, {PIC_DOOR, 3, "door2-glow.png"},
     {PIC_FRAMEWORK, 1, "framework.png"},
-    {PIC_LEVER, 1, "s1.png", 3, 34}, {PIC_LEVER, 2, "s1-glow.png", 8, 39}, {PIC_LEVER, 3, "sl1.png"},
+    {PIC_LEVER, 1, "s1.png", scenes::chapter6::leverpivotx, scenes::chapter6::leverpivoty},
+    {PIC_LEVER, 2, "s1-glow.png", scenes::chapter6::leverglowpivotx, scenes::chapter6::leverglowpivoty}, {PIC_LEVER, 3, "sl1.png"},
     {PIC_LEVER, 4, "sl2.png"}, {PIC_LEVER, 5, "sl3.png"},
     {PIC_LADDER, 1, "ladder.png"},
     {PIC_STONE1, 1, "stone1.png"}, {PIC_STONE1, 2, "stone1-glow.png"},

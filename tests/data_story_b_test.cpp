@@ -17,6 +17,8 @@
 #include "screens/scenes/chapter5.h"
 #include "screens/scenes/chapter6.h"
 #include "screens/scenes/chapter8.h"
+#include "screens/scenes/chapter9.h"
+#include "screens/scenes/chapter10.h"
 #include "screens/story.h"
 #include "shell/startup.h"
 #include "tests/datacheck.h"
@@ -136,8 +138,11 @@ TEST(DataStoryLate, LeversTurnAboutAPointOnThem) {
         const char* glow;
         int gx, gy;
     };
-    static const Case cases[] = {{"story/6/s1.png", 3, 34, "story/6/s1-glow.png", 8, 39},
-                                 {"story/9/lever.png", 6, 52, "story/9/lever-glow.png", 11, 56}};
+    namespace ch6 = scenes::chapter6;
+    static const Case cases[] = {{"story/6/s1.png", ch6::leverpivotx, ch6::leverpivoty, "story/6/s1-glow.png",
+                                  ch6::leverglowpivotx, ch6::leverglowpivoty},
+                                 {"story/9/lever.png", scenes::chapter9::leverpivot.x, scenes::chapter9::leverpivot.y,
+                                  "story/9/lever-glow.png", 11, 56}};
     for (const Case& k : cases) {
         EXPECT_GE(pixelalpha(datapixels(k.lever), k.hx, k.hy), 128) << k.lever;
         EXPECT_LT(pixelalpha(datapixels(k.glow), k.gx, k.gy), 128) << k.glow << " should be hollow over the pivot";
@@ -204,9 +209,12 @@ TEST(DataStoryLate, CraneHookMeetsTheContainer) {
 // Chapter 9: the ship carries the door, the lever and the four lamps where the scene draws
 // them, and the jetty's deck runs the whole width in front of it.
 TEST(DataStoryLate, ShipHoldsItsPiecesWhereTheSceneDrawsThem) {
-    plat::Pixels ship = datapixels("story/9/ship.png");  // centred: offsets from (500, 200)
-    for (auto [dx, dy] : {std::pair{50, 75}, std::pair{470, 70}, std::pair{-20, -28}, std::pair{47, -14}})
-        EXPECT_EQ(pixelalpha(ship, 500 + dx, 200 + dy), 255) << dx << "," << dy;
+    namespace sc = scenes::chapter9;
+    plat::Pixels ship = datapixels("story/9/ship.png");  // centred: offsets from its centre
+    ASSERT_EQ(ship.w, sc::shipw);
+    ASSERT_EQ(ship.h, sc::shiph);
+    for (sc::Spot p : {sc::door, sc::lever, sc::lamps[0], sc::lamps[1], sc::lamps[2], sc::lamps[3]})
+        EXPECT_EQ(pixelalpha(ship, sc::shipw / 2 + p.x, sc::shiph / 2 + p.y), 255) << p.x << "," << p.y;
     plat::Pixels jetty = datapixels("story/9/steg.png");
     for (int x = 10; x < jetty.w; x += 7) EXPECT_EQ(pixelalpha(jetty, x, 60), 255) << x;
     // The lever at scene (1820, 450) stands above the jetty, which starts at y 468.
@@ -214,7 +222,7 @@ TEST(DataStoryLate, ShipHoldsItsPiecesWhereTheSceneDrawsThem) {
 }
 
 // Chapter 10: the sky and the clouds show behind the halves; the land and sea are solid,
-// and the ship at (860, 340) floats on the sea.
+// and the ship floats on the sea.
 TEST(DataStoryLate, EndingHalvesLeaveTheSkyOpen) {
     for (const char* half : {"story/10/bga.png", "story/10/bgb.png"}) {
         plat::Pixels px = datapixels(half);
@@ -224,7 +232,8 @@ TEST(DataStoryLate, EndingHalvesLeaveTheSkyOpen) {
         }
     }
     plat::Pixels a = datapixels("story/10/bga.png");
-    EXPECT_EQ(pixelalpha(a, 860, 340 + 122 - 20), 255);
+    namespace sc = scenes::chapter10;
+    EXPECT_EQ(pixelalpha(a, sc::shipx, sc::shipy + sc::shiphandley - 20), 255);
 }
 
 // ---------------------------------------------------------------------------
@@ -276,7 +285,7 @@ TEST_F(DrawnScene, Chapter9DoorAnswersOnTheShip) {
     enterchapter(9);
     closechapterroll();
     settle(storyscrolltime(280, 260, 320) + 251);
-    clickscene(ch9shipx + 50.0f, ch9shipy + 75.0f);
+    clickscene(ch9shipx + static_cast<float>(scenes::chapter9::door.x), ch9shipy + static_cast<float>(scenes::chapter9::door.y));
     EXPECT_EQ(captionnum, CAPTION_CH9_SHUTTIGHT);
     game->capture("drawn-9");
 }

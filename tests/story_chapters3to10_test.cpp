@@ -19,6 +19,7 @@
 #include "screens/scenes/chapter6.h"
 #include "screens/scenes/chapter7.h"
 #include "screens/scenes/chapter8.h"
+#include "screens/scenes/chapter9.h"
 #include "screens/story.h"
 #include "shell/fade.h"
 #include "shell/players.h"
@@ -518,8 +519,8 @@ protected:
     void SetUp() override { enter(9, chapter9blocks); }
     int t() const { return storyscrolltime(280, 260, 320); }
     // Points on board, taken where the ship is now; it moves at most 3 pixels a frame.
-    void clicklever() { clickat(470, 70 - 20); }
-    void clickdoor() { clickat(50, 75); }
+    void clicklever() { clickat(scenes::chapter9::lever.x, scenes::chapter9::lever.y - 20); }
+    void clickdoor() { clickat(scenes::chapter9::door.x, scenes::chapter9::door.y); }
     void clickat(int dx, int dy) {
         game->click(TruncateToInt(ch9shipx) + dx + storyscroll, TruncateToInt(ch9shipy) + dy);
         game->frames(1);

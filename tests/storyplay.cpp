@@ -11,6 +11,7 @@
 #include "screens/scenes/chapter6.h"
 #include "screens/scenes/chapter7.h"
 #include "screens/scenes/chapter8.h"
+#include "screens/scenes/chapter9.h"
 #include "screens/story.h"
 #include "shell/startup.h"
 #include "tests/harness.h"
@@ -196,7 +197,8 @@ bool chapter9(Harness& game, const StoryStep& after) {
     step(after, 1);
     int moored = storyscrolltime(280, 260, 320) + 250 + 1;
     if (!game.framesuntil([moored] { return storyframe > moored; }, 800)) return false;
-    clickat(game, TruncateToInt(ch9shipx) + 470 + storyscroll, TruncateToInt(ch9shipy) + 50);
+    clickat(game, TruncateToInt(ch9shipx) + scenes::chapter9::lever.x + storyscroll,
+            TruncateToInt(ch9shipy) + scenes::chapter9::lever.y - 20);
     step(after, 2);
     return ch9lever > 0;
 }

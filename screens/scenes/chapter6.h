@@ -15,6 +15,9 @@ inline constexpr int panelx = 2290, panely = 585;
 // The lever turns about its slot on the control plate; its lamps light beside it.
 inline constexpr int leverx = 2195, levery = 592;
 inline constexpr int lampsx = 2202, lampsy = 617;
+// The lever turns about this point of its picture, its handle; its larger highlight about
+// its own.
+inline constexpr int leverpivotx = 3, leverpivoty = 34, leverglowpivotx = 8, leverglowpivoty = 39;
 // The two stones lying on the grass.
 inline constexpr int stone1x = 1800, stone1y = 740;
 inline constexpr int stone2x = 1870, stone2y = 720;

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "makedata/chapters5to10.h"
+#include "screens/scenes/chapter9.h"
 
 namespace makedata::chapterkit {
 
@@ -13,13 +14,18 @@ namespace {
 using scenery::png;
 namespace st = style;
 
-constexpr int shipw = 1000, shiph = 400;  // the ship's picture; its centre is the ship's place
+namespace sc = scenes::chapter9;
+
+constexpr int shipw = sc::shipw, shiph = sc::shiph;  // the ship's picture; its centre is the ship's place
 constexpr float waterline = 368.0f;      // in the ship's picture
 constexpr float gunwale = 200.0f;        // the top of the hull amidships
 // Where the pieces on board sit in the ship's picture (its centre plus their offsets).
-constexpr float doorcx = 550.0f, doorcy = 275.0f;
-constexpr float levercx = 970.0f, levercy = 270.0f;
-constexpr float lightxs[4] = {480.0f, 505.0f, 527.0f, 547.0f}, lightys[4] = {172.0f, 177.0f, 182.0f, 186.0f};
+constexpr float doorcx = shipw / 2 + sc::door.x, doorcy = shiph / 2 + sc::door.y;
+constexpr float levercx = shipw / 2 + sc::lever.x, levercy = shiph / 2 + sc::lever.y;
+constexpr float lightxs[4] = {shipw / 2 + sc::lamps[0].x, shipw / 2 + sc::lamps[1].x, shipw / 2 + sc::lamps[2].x,
+                              shipw / 2 + sc::lamps[3].x};
+constexpr float lightys[4] = {shiph / 2 + sc::lamps[0].y, shiph / 2 + sc::lamps[1].y, shiph / 2 + sc::lamps[2].y,
+                              shiph / 2 + sc::lamps[3].y};
 
 const Color hullc = rgb(0x34406f), hullred = rgb(0xa8483c), deckhouse = rgb(0xf0e2c0);
 
