@@ -128,8 +128,8 @@ TEST(DataBackdrops, StoryMapRollTitlePanelAndLeaves) {
                    pictureseries("story/intro/leaf", 1, 3, ".png", 32, 24)}));
     // The roll ends meet the sheet at their handles: the left end's right edge and the
     // right end's left edge are solid tube at mid height.
-    EXPECT_EQ(pixelalpha(datapixels("story/mapleft.png"), 95, 384), 255);
-    EXPECT_EQ(pixelalpha(datapixels("story/mapright.png"), 0, 384), 255);
+    EXPECT_EQ(pixelalpha(datapixels("story/mapleft.png"), maproll::endw - 1, maproll::sheeth / 2), 255);
+    EXPECT_EQ(pixelalpha(datapixels("story/mapright.png"), 0, maproll::sheeth / 2), 255);
     // The arrow's tip is the picture's centre, where the game puts the path point.
     plat::Pixels arrow = datapixels("story/arrow.png");
     EXPECT_GE(pixelalpha(arrow, 20, 21), 128);

@@ -17,9 +17,9 @@ namespace {
 using scenery::png;
 namespace st = style;
 
-constexpr int sheetw = 900, sheeth = 768;
+constexpr int sheetw = maproll::sheetw, sheeth = maproll::sheeth;
 constexpr float papertop = 8.0f, paperbottom = 760.0f;  // the roll ends stand a little taller
-constexpr int endw = 96;                                 // each roll end
+constexpr int endw = maproll::endw;                      // each roll end
 constexpr float rollx0 = 30.0f;                          // the left end's tube starts here
 constexpr float sealr = 12.0f;
 
@@ -183,7 +183,7 @@ Canvas sheet() {
     Canvas c(sheetw, sheeth);
     float top = papertop, bottom = paperbottom;
     Path paper = rect(0, top, sheetw, bottom - top);
-    fill(c, paper, radialgradient({450, 384}, 560.0f, 460.0f, {{0.0f, rgb(0xf8ecd0)}, {0.7f, rgb(0xf0dcb0)}, {1.0f, rgb(0xd9b987)}}));
+    fill(c, paper, radialgradient({sheetw / 2, sheeth / 2}, 560.0f, 460.0f, {{0.0f, rgb(0xf8ecd0)}, {0.7f, rgb(0xf0dcb0)}, {1.0f, rgb(0xd9b987)}}));
     // The marsh kingdom in washes of colour.
     Color sea = rgb(0xbfe0da), green = rgb(0xcfe3a8), deep = rgb(0xa9c98e), gold = rgb(0xf3dc98), rock = rgb(0xd3c4cf);
     wash(c, 170, 230, 230, 230, sea, 1);
