@@ -53,11 +53,11 @@ Canvas scene() {
     stroke(c, shed, 2.0f, st::ink);
     fill(c, rect(230, 360, 70, 120), rgb(0x3a2818));
     // Reeds and bushes, flowers in the grass.
-    bush(c, 1000, 520, 200, rgb(0x6d9a44), 305);
-    bush(c, 1330, 500, 160, rgb(0x5f8f40), 306);
-    reeds(c, 2560, 2732, 560, 140, 30, rgb(0x7f9a4a), st::wood, 8, 307);
-    flowers(c, 0, scenew, 600, 760, 120, {st::berry, rgb(0xf6f0e0), rgb(0xf1c24a)}, 7, 308);
-    tufts(c, 0, scenew, [](float) { return 764.0f; }, 100, rgb(0x5f8f40), 22, 309);
+    bush(c, 1000, 520, 200, st::shrub, 305);
+    bush(c, 1330, 500, 160, st::foliagedark, 306);
+    reeds(c, 2560, 2732, 560, 140, 30, st::reed, st::wood, 8, 307);
+    flowers(c, 0, scenew, 600, 760, 120, {st::berry, st::petal, st::petalgold}, 7, 308);
+    tufts(c, 0, scenew, [](float) { return 764.0f; }, 100, st::foliagedark, 22, 309);
     return c;
 }
 
@@ -96,7 +96,7 @@ void oak(Canvas& c, float footx, float footy, bool felled) {
     fill(c, heart, radialgradient({footx - 60, footy - 600}, 200.0f, lighter(leaf, 0.2f), darker(leaf, 0.2f)));
     for (int i = 0; i < 40; ++i) {
         float x = footx - 130 + 260 * hash01(i, 1, 311), y = footy - 680 + 260 * hash01(i, 2, 311);
-        drawleaf(c, x, y, 16, 8, 360 * hash01(i, 3, 311), felled ? 0x7caa4a : 0x7cb854);
+        drawleaf(c, x, y, 16, 8, 360 * hash01(i, 3, 311), felled ? 0x7caa4a : pal::leaf);
     }
 }
 
@@ -174,8 +174,8 @@ Canvas chainsaw(int frame) {
     stroke(c, body, 2.0f, st::ink);
     Path handle = roundrect(16, 4 - shake, 44, 18, 8);
     stroke(c, handle, 6.0f, st::ink);
-    stroke(c, handle, 3.5f, rgb(0x3a3a40));
-    fill(c, roundrect(20, 36 - shake, 30, 10, 4), rgb(0x3a3a40));
+    stroke(c, handle, 3.5f, st::iron);
+    fill(c, roundrect(20, 36 - shake, 30, 10, 4), st::iron);
     if (frame == 2) fill(c, circle(6, 40, 5), rgb(0xd0d0d0, 0.7f));
     return c;
 }
@@ -237,7 +237,7 @@ Canvas car() {
     for (float wx : {2030.0f, 2330.0f}) {
         Point p = L(wx, 656);
         Path wheel = circle(p.x, p.y, 40);
-        fill(c, wheel, rgb(0x2e2e34));
+        fill(c, wheel, st::irondark);
         fill(c, circle(p.x, p.y, 20), rgb(0xb8b8c0));
         stroke(c, wheel, 2.5f, st::ink);
     }

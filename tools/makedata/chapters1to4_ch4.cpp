@@ -127,7 +127,7 @@ Canvas frogpuddle() {
     }
     stroke(c, arc(75, 68, 12, 7, 20, 160), 2.0f, st::ink);
     for (float fx : {52.0f, 98.0f}) fill(c, ellipse(fx, 86, 9, 4), darker(frog, 0.15f));
-    stroke(c, ellipse(75, 84, 40, 8), 1.5f, rgb(0xffffff, 0.6f));
+    stroke(c, ellipse(75, 84, 40, 8), 1.5f, rgb(pal::white, 0.6f));
     return c;
 }
 

@@ -54,7 +54,7 @@ void floorboards(Canvas& c) {
 void carpet(Canvas& c, float cx, float cy) {
     Path rug = ellipse(cx, cy, carpetrx, carpetry);
     fill(c, ellipse(cx + 3, cy + 5, carpetrx, carpetry), rgb(0x3a2010, 0.35f));
-    fill(c, rug, radialgradient({cx, cy}, carpetrx, carpetry, {{0.0f, rgb(0xc85a48)}, {1.0f, rgb(0x8a2a2a)}}));
+    fill(c, rug, radialgradient({cx, cy}, carpetrx, carpetry, {{0.0f, rgb(0xc85a48)}, {1.0f, st::berrydark}}));
     stroke(c, ellipse(cx, cy, carpetrx - 12, carpetry - 8), 5.0f, st::gold);
     stroke(c, ellipse(cx, cy, carpetrx - 30, carpetry - 16), 2.0f, fade(st::goldlight, 0.8f));
     fill(c, star(cx, cy, 26, 10, 8, -90), fade(st::gold, 0.9f));

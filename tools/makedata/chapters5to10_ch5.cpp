@@ -93,7 +93,7 @@ Canvas scene() {
     }
     // The stairs down from the world above, at the far left.
     Canvas light(700, 520);
-    fill(light, polygon({{0, 0}, {260, 0}, {640, 520}, {120, 520}}), rgb(0xfff0c0, 0.18f));
+    fill(light, polygon({{0, 0}, {260, 0}, {640, 520}, {120, 520}}), rgb(pal::moonlight, 0.18f));
     draw(c, blurred(light, 14.0f), 0, 0, 1.0f, Blend::add);
     for (int k = 0; k < 8; ++k) {
         float x = 40.0f + 42.0f * k, y = 200.0f + 36.0f * k;

@@ -33,7 +33,7 @@ const Color plank = rgb(0x4a3c4e), plankdark = rgb(0x2e2636), nightwater = rgb(0
 void generator(Canvas& c) {
     Color green = rgb(0x5a7a5a), greendark = rgb(0x34483a), metal = rgb(0x8a9098);
     // Skids and body.
-    fill(c, roundrect(20, 182, 214, 14, 5), rgb(0x3a3a40));
+    fill(c, roundrect(20, 182, 214, 14, 5), st::iron);
     stroke(c, roundrect(20, 182, 214, 14, 5), 1.5f, st::ink);
     Path body = roundrect(36, 64, 190, 120, 10);
     fill(c, body, lineargradient({36, 64}, {226, 184}, lighter(green, 0.15f), greendark));
@@ -48,18 +48,18 @@ void generator(Canvas& c) {
         spoke.transform(rotation(72.0f * i + 10.0f, {40, 126}));
         fill(c, spoke, darker(metal, 0.35f));
     }
-    fill(c, circle(40, 126, 9), rgb(0x3a3a40));
+    fill(c, circle(40, 126, 9), st::iron);
     // Fuel tank and exhaust on top, and the slanted panel with its lamp row.
     Path tank = roundrect(70, 36, 60, 32, 14);
     fill(c, tank, lineargradient({0, 36}, {0, 68}, rgb(0xc8544a), rgb(0x7a2a2a)));
     stroke(c, tank, 2.0f, st::ink);
-    fill(c, rect(94, 28, 12, 10), rgb(0x5a5a60));
+    fill(c, rect(94, 28, 12, 10), st::ironlight);
     Path pipe;
     pipe.moveto(52, 70).lineto(52, 22).quadto(52, 8, 36, 8).lineto(18, 8);
     stroke(c, pipe, 12.0f, st::ink);
     stroke(c, pipe, 8.0f, rgb(0x6a6a70));
     Path panel = polygon({{136, 22}, {212, 0.5f}, {212, 40}, {136, 64}});
-    fill(c, panel, lineargradient({134, 40}, {216, 40}, rgb(0x3a4048), rgb(0x22262c)));
+    fill(c, panel, lineargradient({134, 40}, {216, 40}, st::slate, rgb(0x22262c)));
     stroke(c, panel, 1.8f, st::ink);
     constexpr float lamp0x = sc::genw / 2 + sc::genlampdx, lamp0y = sc::genh / 2 + sc::genlampdy;
     for (int k = 0; k < 7; ++k)
@@ -119,7 +119,7 @@ Canvas scene() {
     stroke(c, rect(0, 52, scenew, 16), 1.5f, st::ink);
     // The boathouse's lake doors at the far right, ajar on the moonlit water.
     fill(c, rect(2560, 140, 172, wallfoot - 140), lineargradient({0, 140}, {0, wallfoot}, rgb(0x4a5a8a), rgb(0x8a9ac8)));
-    scenery::moon(c, 2660, 230, 26, rgb(0xfff0c0));
+    scenery::moon(c, 2660, 230, 26, st::moonlight);
     fill(c, polygon({{2540, 130}, {2600, 150}, {2600, wallfoot}, {2540, wallfoot + 10}}), plank);
     stroke(c, polygon({{2540, 130}, {2600, 150}, {2600, wallfoot}, {2540, wallfoot + 10}}), 2.0f, st::ink);
     // Floor boards, and the slip of black water with the boat in it.
@@ -168,7 +168,7 @@ Canvas trunk() {
     fill(c, mouth, rgb(0x1e1a1e));
     Path body = polygon({{2, 22}, {118, 22}, {114, 98}, {6, 98}});
     fill(c, body, lineargradient({0, 24}, {120, 98}, rgb(0x8a5a3a), rgb(0x4a2e22)));
-    for (float x : {22.0f, 98.0f}) fill(c, rect(x - 5, 24, 10, 74), rgb(0x5a5a60));
+    for (float x : {22.0f, 98.0f}) fill(c, rect(x - 5, 24, 10, 74), st::ironlight);
     fill(c, roundrect(52, 30, 16, 18, 3), rgb(0xd8b04a));
     stroke(c, body, 2.0f, st::ink);
     stroke(c, mouth, 2.0f, st::ink);
@@ -197,7 +197,7 @@ Canvas lid(int frame) {
     fill(c, inside, lineargradient({0, top}, {0, hinge}, rgb(0x6a3a2a), rgb(0x2e1a16)));
     stroke(c, inside, 2.0f, st::ink);
     Path rim = rect(9, hinge - 3, 112, 6);
-    fill(c, rim, rgb(0x5a5a60));
+    fill(c, rim, st::ironlight);
     stroke(c, rim, 1.5f, st::ink);
     return c;
 }
@@ -212,7 +212,7 @@ Canvas cable() {
         stroke(c, loop, 2.5f, rgb(0xe0a83a));
     }
     Path plug = roundrect(28, 1, 9, 13, 3);
-    fill(c, plug, rgb(0x3a3a40));
+    fill(c, plug, st::iron);
     stroke(c, plug, 1.5f, st::ink);
     return c;
 }
@@ -224,14 +224,14 @@ Canvas cablepart() {
     stroke(c, cord, 6.0f, st::ink);
     stroke(c, cord, 4.0f, rgb(0xe0a83a));
     Path plug = roundrect(18, 4, 24, 28, 5);
-    fill(c, plug, lineargradient({18, 0}, {42, 0}, rgb(0x5a5a60), rgb(0x2e2e34)));
+    fill(c, plug, lineargradient({18, 0}, {42, 0}, st::ironlight, st::irondark));
     stroke(c, plug, 1.8f, st::ink);
     for (float x : {24.0f, 36.0f}) fill(c, rect(x - 1.5f, 0.5f, 3, 5), rgb(0xd8c070));
     return c;
 }
 
 Canvas halo(int k) {
-    return litlamp(60, 29, rgb(k == 7 ? 0xffe0a0 : 0xffd27a, 0.9f), 6, rgb(0xfff8d8));
+    return litlamp(60, 29, rgb(k == 7 ? 0xffe0a0 : pal::lamplight, 0.9f), 6, rgb(0xfff8d8));
 }
 
 Canvas panellamp() {

@@ -21,7 +21,7 @@ void jar(Canvas& c, float x, float base, float w, float h, Color glass, uint32_t
     fill(c, rect(x - w * 0.35f, base - h * 0.62f, w * 0.7f, h * 0.5f), fade(darker(glass, 0.35f), 0.5f));
     fill(c, roundrect(x - w * 0.32f, base - h - 8.0f, w * 0.64f, 10.0f, 3.0f), st::wood);
     stroke(c, body, 1.5f, fade(st::ink, 0.8f));
-    stroke(c, line(x - w * 0.28f, base - h * 0.85f, x - w * 0.28f, base - h * 0.3f), 2.0f, rgb(0xffffff, 0.35f));
+    stroke(c, line(x - w * 0.28f, base - h * 0.85f, x - w * 0.28f, base - h * 0.3f), 2.0f, rgb(pal::white, 0.35f));
 }
 
 void bottle(Canvas& c, float x, float base, float h, Color glass) {
@@ -42,7 +42,7 @@ void shelf(Canvas& c, float x0, float x1, float y) {
 }
 
 void goods(Canvas& c, float x0, float x1, float y, uint32_t seed) {
-    static const Color glass[] = {rgb(0x8cc4b8), rgb(0xc0473c), rgb(0xe8b13a), rgb(0x7a4f8c), rgb(0x6f9a4a)};
+    static const Color glass[] = {st::marshlight, rgb(0xc0473c), rgb(0xe8b13a), st::plum, st::foliage};
     float x = x0 + 16.0f;
     int i = 0;
     while (x < x1 - 20.0f) {

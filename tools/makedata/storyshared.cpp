@@ -175,7 +175,7 @@ void windmillicon(Canvas& c, float x, float y, float s) {
 
 void place(Canvas& c, Point p) {
     Path ring = circle(p.x, p.y, sealr - 1.0f);
-    fill(c, ring, rgb(0xffffff, 0.2f));
+    fill(c, ring, rgb(pal::white, 0.2f));
     stroke(c, ring, 1.3f, fade(st::inksoft, 0.6f));
 }
 
@@ -367,7 +367,7 @@ Canvas mark(int s) {
     Path pressed = star(lx, ly + 0.5f, sealr * 0.52f, sealr * 0.23f, 5);
     fill(c, pressed, st::gold);
     stroke(c, pressed, 0.8f, st::golddark);
-    fill(c, ellipse(lx - 4.0f, ly - 6.0f, 3.5f, 1.8f), rgb(0xffffff, 0.35f));
+    fill(c, ellipse(lx - 4.0f, ly - 6.0f, 3.5f, 1.8f), rgb(pal::white, 0.35f));
     stroke(c, wax, 1.2f, fade(st::ink, 0.8f));
     return c;
 }
@@ -379,7 +379,7 @@ Canvas arrow() {
     st::softshadow(c, a, 0.0f, 2.0f, 1.5f);
     stroke(c, a, 3.0f, st::ink);
     fill(c, a, lineargradient({0, 1}, {0, 24}, lighter(st::berry, 0.25f), st::berrydark));
-    stroke(c, line(15.5f, 4.5f, 15.5f, 10.0f), 1.5f, rgb(0xffffff, 0.45f));
+    stroke(c, line(15.5f, 4.5f, 15.5f, 10.0f), 1.5f, rgb(pal::white, 0.45f));
     return c;
 }
 
