@@ -123,7 +123,7 @@ void lantern(Canvas& c, float x, float ground, float h) {
     stroke(c, line(x, ground, x, ground - h), 4.0f, st::wooddark);
     stroke(c, line(x, ground - h + 2.0f, x + 12.0f, ground - h + 2.0f), 3.0f, st::wooddark);
     halo(c, x + 12.0f, ground - h + 16.0f, 34.0f, rgb(0xffc070, 0.55f));
-    fill(c, roundrect(x + 6.0f, ground - h + 6.0f, 12.0f, 17.0f, 4.0f), rgb(0xffe2a0));
+    fill(c, roundrect(x + 6.0f, ground - h + 6.0f, 12.0f, 17.0f, 4.0f), st::windowglow);
     stroke(c, roundrect(x + 6.0f, ground - h + 6.0f, 12.0f, 17.0f, 4.0f), 2.0f, st::wooddark);
 }
 
@@ -238,7 +238,7 @@ Canvas meadow() {
     land(c, hillline(330, 60, 260, 4), H, rgb(0xa6c9a0), 0.1f);
     for (float x : {120.0f, 190.0f, 1180.0f, 1260.0f}) tree(c, x, hillline(330, 60, 260, 4)(x) + 8, 60, rgb(0x86b07a), x);
     Line mid = hillline(420, 70, 340, 5);
-    land(c, mid, H, rgb(0x8fbf62), 0.15f);
+    land(c, mid, H, st::meadow, 0.15f);
     cottage(c, 1040, mid(1040) + 6, 70, 66, {}, 7);
     tree(c, 960, mid(960) + 10, 110, st::foliage, 8);
     Line nearl = hillline(560, 50, 420, 6);
@@ -248,8 +248,8 @@ Canvas meadow() {
     road.moveto(560, H).cubicto(620, 640, 860, 600, 900, 520).cubicto(930, 470, 1000, 460, 1030, mid(1030) + 4)
         .lineto(1046, mid(1046) + 4).cubicto(1020, 470, 960, 500, 950, 540).cubicto(920, 620, 760, 680, 760, H).close();
     fill(c, road, lineargradient({0, 460}, {0, H}, rgb(0xe6d3a0), rgb(0xd2b57c)));
-    flowers(c, 0, 420, 600, 760, 70, {st::berry, st::petal, st::petalgold, rgb(0xb98ad0)}, 7, 9);
-    flowers(c, 980, W, 600, 760, 70, {st::berry, st::petal, st::petalgold, rgb(0xb98ad0)}, 7, 10);
+    flowers(c, 0, 420, 600, 760, 70, {st::berry, st::petal, st::petalgold, st::petalplum}, 7, 9);
+    flowers(c, 980, W, 600, 760, 70, {st::berry, st::petal, st::petalgold, st::petalplum}, 7, 10);
     tree(c, 70, 700, 330, st::foliagedark, 11);
     tree(c, 1310, 720, 360, st::foliagedark, 12);
     bush(c, 220, 740, 140, st::shrub, 13);
@@ -271,7 +271,7 @@ Canvas reedmarsh() {
     land(c, far, H, rgb(0x8aa98e), 0.05f);
     // Open water to the foot of the screen.
     fill(c, rect(0, 380, W, H - 380), lineargradient({0, 380}, {0, H}, {{0.0f, rgb(0xa9d2c6)}, {0.4f, rgb(0x6fa79f)}, {1.0f, st::marsh}}));
-    ripples(c, 0, W, 390, 760, 160, rgb(0xe6f4e8, 0.45f), 25);
+    ripples(c, 0, W, 390, 760, 160, rgb(pal::ripple, 0.45f), 25);
     for (int i = 0; i < 16; ++i) {
         float x = 330.0f + 700.0f * hash01(i, 2, 26), y = 470.0f + 260.0f * hash01(i, 3, 26);
         lilypad(c, x, y, 16.0f + 18.0f * (y - 470.0f) / 260.0f, st::foliage, i % 4 == 0, i);

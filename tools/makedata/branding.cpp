@@ -30,7 +30,7 @@ void quillmark(Canvas& c, float x, float y, float s) {
     stroke(c, pond, 3.0f, st::ink);
     for (int i = 0; i < 3; ++i)
         stroke(c, ellipse(x + s * 0.12f, y + s * 0.6f, s * (0.16f + 0.14f * i), s * (0.05f + 0.045f * i)), 2.0f,
-               rgb(0xe6f4e8, 0.55f - 0.15f * i));
+               rgb(pal::ripple, 0.55f - 0.15f * i));
     scenery::reeds(c, x - s * 0.9f, x - s * 0.45f, y + s * 0.6f, s * 0.8f, 7, st::moss, st::wood, 3, 63);
     scenery::reeds(c, x + s * 0.55f, x + s * 0.9f, y + s * 0.6f, s * 0.6f, 5, st::moss, st::wood, 2, 64);
     scenery::lilypad(c, x - s * 0.45f, y + s * 0.68f, s * 0.16f, st::moss, true, 65);

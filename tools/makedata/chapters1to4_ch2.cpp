@@ -76,7 +76,7 @@ Canvas scene() {
     Path pond = smoothpolygon({{-40, 520}, {200, 490}, {520, 500}, {760, 560}, {700, 660}, {380, 700}, {60, 690}, {-40, 640}});
     fill(c, pond, lineargradient({0, 490}, {0, 700}, rgb(0x9fcfc6), st::marsh));
     stroke(c, pond, 3.0f, fade(rgb(0x4a5a30), 0.7f));
-    ripples(c, 40, 700, 510, 680, 60, rgb(0xe6f4e8, 0.5f), 206);
+    ripples(c, 40, 700, 510, 680, 60, rgb(pal::ripple, 0.5f), 206);
     for (int i = 0; i < 6; ++i) lilypad(c, 120.0f + 100.0f * i, 560.0f + 60.0f * hash01(i, 3, 207), 18, st::foliage, i % 2 == 0, i);
     reeds(c, 600, 820, 600, 150, 30, st::reed, st::wood, 8, 208);
     reeds(c, -10, 160, 520, 120, 20, st::reed, st::wood, 6, 209);

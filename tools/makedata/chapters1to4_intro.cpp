@@ -67,7 +67,7 @@ Canvas landscape() {
     }
     Line nearl = hillline(650.0f, 30.0f, 360.0f, 139);
     land(c, nearl, sceneh, rgb(0x9ccc5e), 0.2f);
-    flowers(c, 0, scenew, 640, 760, 160, {st::berry, st::petal, st::petalgold, rgb(0xb98ad0)}, 7, 140);
+    flowers(c, 0, scenew, 640, 760, 160, {st::berry, st::petal, st::petalgold, st::petalplum}, 7, 140);
     // The picnic blanket and its basket, where Uncle Barnaby sits.
     Path blanket = polygon({{1420, 700}, {1860, 690}, {1900, 768}, {1380, 768}});
     fill(c, blanket, st::berry);

@@ -199,7 +199,7 @@ Canvas padlock(bool open) {
 Canvas lamplight() {
     Canvas c(200, 250);
     Canvas cone(200, 250);
-    fill(cone, polygon({{86, 8}, {114, 8}, {196, 246}, {4, 246}}), lineargradient({0, 8}, {0, 246}, rgb(0xffe2a0, 0.55f), rgb(pal::lamplight, 0.05f)));
+    fill(cone, polygon({{86, 8}, {114, 8}, {196, 246}, {4, 246}}), lineargradient({0, 8}, {0, 246}, rgb(pal::windowglow, 0.55f), rgb(pal::lamplight, 0.05f)));
     draw(c, blurred(cone, 6.0f), 0, 0);
     scenery::halo(c, 100, 14, 30, rgb(pal::moonlight, 0.8f));
     return c;

@@ -112,7 +112,7 @@ Canvas shipdoor(int frame) {
     Canvas c(70, 120);
     float t = (frame - 1) / 9.0f;
     Path inside = roundrect(2, 2, 66, 116, 5);
-    fill(c, inside, radialgradient({35, 70}, 60.0f, rgb(0xffe2a0), rgb(0xc88a4a)));
+    fill(c, inside, radialgradient({35, 70}, 60.0f, st::windowglow, rgb(0xc88a4a)));
     if (frame > 1) {
         for (float x : {26.0f, 46.0f}) {
             fill(c, circle(x, 58, 5), st::paper);
@@ -225,7 +225,7 @@ Canvas bayscene() {
     Path tower = polygon({{240, 214}, {262, 214}, {268, 290}, {234, 290}});
     fill(c, tower, st::paper);
     for (float y : {230.0f, 258.0f}) fill(c, rect(236, y, 30, 10), st::berry);
-    fill(c, rect(236, 200, 30, 14), rgb(0xffe2a0));
+    fill(c, rect(236, 200, 30, 14), st::windowglow);
     fill(c, polygon({{232, 200}, {270, 200}, {251, 184}}), st::berrydark);
     fill(c, rect(0, horizon, scenew, sceneh - horizon), lineargradient({0, horizon}, {0, sceneh}, rgb(0x9cc9dc), st::marshdark));
     scenery::ripples(c, 0, scenew, horizon + 6, sceneh - 6, 260, rgb(0xeaf6fb, 0.45f), 135);
@@ -257,12 +257,12 @@ Canvas coastscene() {
     };
     // A strip of beach where the land meets the sea.
     scenery::land(c, [&](float x) { return nearl(x) - 14.0f; }, sceneh, rgb(0xe6d3a0), 0.1f, 1400, scenew);
-    scenery::land(c, nearl, sceneh, rgb(0x8fbf62), 0.2f, 1400, scenew);
+    scenery::land(c, nearl, sceneh, st::meadow, 0.2f, 1400, scenew);
     scenery::cottage(c, 2300, nearl(2300) + 6, 150, 130, {}, 146);
     scenery::tree(c, 2480, nearl(2480) + 10, 260, st::foliagedark, 147);
     scenery::windmill(c, 2050, coast(2050) + 20, 120, 110, 20.0f, {});
     scenery::fence(c, 2140, 2460, [&](float x) { return nearl(x) + 30.0f; }, 30.0f, st::wood);
-    scenery::flowers(c, 1700, scenew, 640, 760, 80, {st::berry, st::petal, st::petalgold, rgb(0xb98ad0)}, 7, 148);
+    scenery::flowers(c, 1700, scenew, 640, 760, 80, {st::berry, st::petal, st::petalgold, st::petalplum}, 7, 148);
     // Bunting from the cottage for the homecoming.
     std::vector<Point> string = {{2225, nearl(2300) - 80}, {2320, nearl(2300) - 40}, {2470, nearl(2480) - 160}};
     stroke(c, smoothpolyline(string), 1.5f, st::ink);

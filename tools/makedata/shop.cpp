@@ -82,7 +82,7 @@ Canvas shoproom() {
     Path window = roundrect(1150, 180, 170, 230, 80);
     Canvas view(backdropw, backdroph);
     scenery::sky(view, {{180.0f, rgb(0x9fd0e6)}, {330.0f, rgb(0xe8f1e0)}, {768.0f, rgb(0xe8f1e0)}});
-    scenery::land(view, scenery::hillline(340, 30, 80, 52), 420, rgb(0x8fbf62), 0.1f);
+    scenery::land(view, scenery::hillline(340, 30, 80, 52), 420, st::meadow, 0.1f);
     scenery::reeds(view, 1150, 1320, 420, 60, 20, st::moss, st::wood, 6, 53);
     clip(view, fillmask(window, backdropw, backdroph));
     draw(c, view, 0, 0);
@@ -99,7 +99,7 @@ Canvas shoproom() {
     // A hanging lantern and a drying bunch of herbs.
     stroke(c, line(140, 80, 140, 120), 3.0f, st::ink);
     scenery::halo(c, 140, 140, 90, rgb(0xffc070, 0.45f));
-    fill(c, roundrect(124, 118, 32, 42, 8), rgb(0xffe2a0));
+    fill(c, roundrect(124, 118, 32, 42, 8), st::windowglow);
     stroke(c, roundrect(124, 118, 32, 42, 8), 3.0f, st::wooddark);
     for (int i = 0; i < 5; ++i)
         stroke(c, smoothpolyline({{1120.0f + 8.0f * i, 84}, {1116.0f + 10.0f * i, 120}, {1110.0f + 12.0f * i, 150}}), 3.0f, st::moss);
