@@ -152,7 +152,8 @@ Canvas scene() {
     Canvas gen = generatorpicture();
     shadow(c, gen, genx + 8, geny + 8, 6.0f, rgb(pal::shade, 0.5f));
     draw(c, gen, genx, geny);
-    for (int k = 0; k < 7; ++k) lampfitting(c, {float{sc::lamps[k].x}, float{sc::lamps[k].y}}, k != 6);
+    for (int k = 0; k < 7; ++k)
+        lampfitting(c, {static_cast<float>(sc::lamps[k].x), static_cast<float>(sc::lamps[k].y)}, k != 6);
     // A workbench under the standing lamp.
     fill(c, rect(1500, 640, 180, 14), rgb(0x6a5a4e));
     stroke(c, rect(1500, 640, 180, 14), 1.5f, st::ink);
