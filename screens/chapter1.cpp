@@ -4,8 +4,8 @@
 
 #include "screens/chapters.h"
 #include "screens/maproll.h"
-#include "screens/scenes/chapter1.h"
 #include "screens/menu.h"
+#include "screens/scenes/chapter1.h"
 #include "screens/story.h"
 #include "shell/effects.h"
 #include "shell/fonts.h"

@@ -2,8 +2,8 @@
 #include <algorithm>
 
 #include "screens/chapters.h"
-#include "screens/scenes/chapter3.h"
 #include "screens/menu.h"
+#include "screens/scenes/chapter3.h"
 #include "screens/story.h"
 #include "shell/images.h"
 #include "shell/sound.h"

@@ -1,8 +1,8 @@
 // Chapter 8: the picture follows the pointer; the lid, the cable, the socket, the generator
 // and the seven lights that chase the murklings off.
 #include "screens/chapters.h"
-#include "screens/scenes/chapter8.h"
 #include "screens/menu.h"
+#include "screens/scenes/chapter8.h"
 #include "screens/story.h"
 #include "shell/images.h"
 #include "shell/sound.h"
