@@ -6,6 +6,7 @@
 
 #include "makedata/bgscenery.h"
 #include "makedata/jobs.h"
+#include "screens/scenes/title.h"
 
 namespace makedata {
 
@@ -21,13 +22,8 @@ constexpr int skyw = 2000, middlew = 2100, nearw = 3000;
 constexpr int middlesplit = 1000;  // e2a | e2b
 constexpr float neartop = 392.0f;  // the near layer keeps clear above this: lights lie there
 
-// Top-left corners of the window lights inside e2b; the game draws light n there.
-struct Pane {
-    int x, y;
-};
-constexpr Pane panes[11] = {{374, 85},  {311, 173}, {369, 131}, {450, 141}, {315, 244}, {348, 216},
-                            {451, 201}, {321, 316}, {402, 310}, {470, 297}, {549, 354}};
-constexpr int lightw = 16, lighth = 20;
+// The window lights inside e2b; the game draws light n there.
+constexpr int lightw = scenes::title::lightw, lighth = scenes::title::lighth;
 
 Canvas titlesky() {
     Canvas c(skyw, titleh);
@@ -84,7 +80,7 @@ void manor(Canvas& c, float ox) {
     fill(c, polygon({{ox + 506, 340}, {ox + 560, 286}, {ox + 618, 340}}), lineargradient({ox + 506, 0}, {ox + 618, 0}, lighter(roof, 0.15f), darker(roof, 0.3f)));
     fill(c, roundrect(ox + 578, 372, 18, 40, 8), trim);
     fill(c, roundrect(ox + 340, 370, 26, 60, 12), trim);
-    for (const Pane& p : panes) {
+    for (scenes::title::Spot p : scenes::title::lights) {
         float x = ox + p.x, y = static_cast<float>(p.y);
         fill(c, roundrect(x - 3, y - 3, lightw + 6, lighth + 6, 4), trim);
         fill(c, rect(x, y, lightw, lighth), lineargradient({x, y}, {x + lightw, y + lighth}, rgb(0x5b5a88), rgb(0x2f2d52)));
