@@ -4,6 +4,7 @@
 
 #include "screens/chapters.h"
 #include "screens/maproll.h"
+#include "screens/scenes/chapter1.h"
 #include "screens/story.h"
 #include "shell/effects.h"
 #include "shell/fonts.h"
@@ -19,6 +20,8 @@ int homeclockx = 0, homepillow1x = 0;
 float homepillow2vx = 0.0f, homepillow2vy = 0.0f, homepillow2dx = 0.0f, homepillow2dy = 0.0f;
 
 namespace {
+
+namespace sc = scenes::chapter1;
 
 float fl(int v) { return static_cast<float>(v); }
 float clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
@@ -171,7 +174,7 @@ void hometitle(int h) {
 }
 
 void homecharacter(int& p) {
-    bool inside = mx > wideoffx + 274 && mx < wideoffx + 336 && my > 313 && my < 362;
+    bool inside = mx > wideoffx + sc::unclex0 && mx < wideoffx + sc::unclex1 && my > sc::uncley0 && my < sc::uncley1;
     if (mhit1 != 1 || !inside || maprollopen != 0) return;
     p = 1;
     showcaption(mx, my, CAPTION_CH1_GRRR, 100);
@@ -187,22 +190,22 @@ bool homehover(const TImage& hover, float x, float y, int& p) {
 }
 
 void homecarpetstep(int& p) {
-    float x = fl(centerx - 66);
-    if (homecarpet == 0 && homehover(storyimg(PIC_HOME_CARPET, 2), x, 587.0f, p)) {
+    float x = fl(centerx + sc::carpetdx);
+    if (homecarpet == 0 && homehover(storyimg(PIC_HOME_CARPET, 2), x, fl(sc::carpety), p)) {
         homecarpet = 1;
         PlayS_story(STORYSOUND_CARPET, mx);
     }
     if (homecarpet <= 0) return;
     homecarpet += 1;
-    drawimagechecked(storyimg(std::min(homecarpet / 3 + PIC_HOME_CARPETPULL1, PIC_HOME_CARPETPULL6), 1), x, 557.0f);
+    drawimagechecked(storyimg(std::min(homecarpet / 3 + PIC_HOME_CARPETPULL1, PIC_HOME_CARPETPULL6), 1), x, fl(sc::pully));
     revealroll(1);
 }
 
 void homeclockstep(int& p) {
-    float x = fl(centerx - 13);
+    float x = fl(centerx + sc::clockdx), y = fl(sc::clocky);
     if (homeclock == 0) {
-        drawimagechecked(storyimg(PIC_HOME_CLOCK, 1), x, 273.0f);
-        if (homehover(storyimg(PIC_HOME_CLOCK, 2), x, 273.0f, p)) {
+        drawimagechecked(storyimg(PIC_HOME_CLOCK, 1), x, y);
+        if (homehover(storyimg(PIC_HOME_CLOCK, 2), x, y, p)) {
             homeclock = 1;
             homeclockx = 0;
             PlayS_story(STORYSOUND_CLOCK, mx);
@@ -211,15 +214,15 @@ void homeclockstep(int& p) {
     if (homeclock <= 0) return;
     homeclock += 1;
     homeclockx = TruncateToInt(fl(homeclockx) - fl(homeclockx + 70) * 0.1f);
-    drawimagechecked(storyimg(PIC_HOME_CLOCK, 1), x + fl(homeclockx), 273.0f);
+    drawimagechecked(storyimg(PIC_HOME_CLOCK, 1), x + fl(homeclockx), y);
     revealroll(4);
 }
 
 void homepillow1step(int& p) {
-    float x = fl(centerx - 20);
+    float x = fl(centerx + sc::pillow1dx), y = fl(sc::pillow1y);
     if (homepillow1 == 0) {
-        drawimagechecked(storyimg(PIC_HOME_PILLOW1, 1), x, 444.0f);
-        if (homehover(storyimg(PIC_HOME_PILLOW1, 2), x, 444.0f, p)) {
+        drawimagechecked(storyimg(PIC_HOME_PILLOW1, 1), x, y);
+        if (homehover(storyimg(PIC_HOME_PILLOW1, 2), x, y, p)) {
             homepillow1 = 1;
             homepillow1x = 0;
             PlayS_story(STORYSOUND_PILLOW1, mx);
@@ -228,15 +231,15 @@ void homepillow1step(int& p) {
     if (homepillow1 <= 0) return;
     homepillow1 += 1;
     homepillow1x = TruncateToInt(fl(homepillow1x) - fl(homepillow1x - 80) * 0.1f);
-    drawimagechecked(storyimg(PIC_HOME_PILLOW1, 1), x + fl(homepillow1x), 444.0f);
+    drawimagechecked(storyimg(PIC_HOME_PILLOW1, 1), x + fl(homepillow1x), y);
     revealroll(2);
 }
 
 void homepillow2step(int& p) {
-    float x = fl(centerx - 110);
+    float x = fl(centerx + sc::pillow2dx), y = fl(sc::pillow2y);
     if (homepillow2 == 0) {
-        drawimagechecked(storyimg(PIC_HOME_PILLOW2, 1), x, 434.0f);
-        if (homehover(storyimg(PIC_HOME_PILLOW2, 2), x, 434.0f, p)) {
+        drawimagechecked(storyimg(PIC_HOME_PILLOW2, 1), x, y);
+        if (homehover(storyimg(PIC_HOME_PILLOW2, 2), x, y, p)) {
             homepillow2 = 1;
             homepillow2vx = -10.0f;
             homepillow2vy = -8.0f;
@@ -251,7 +254,7 @@ void homepillow2step(int& p) {
     homepillow2dx += homepillow2vx;
     homepillow2dy += homepillow2vy;
     SetRotation(20.0f * fl(homepillow2));
-    drawfaded(storyimg(PIC_HOME_PILLOW2, 1), x + homepillow2dx, 434.0f + homepillow2dy,
+    drawfaded(storyimg(PIC_HOME_PILLOW2, 1), x + homepillow2dx, y + homepillow2dy,
               clamplow(3.0f - 0.05f * fl(homepillow2)));
     SetRotation(0);
     revealroll(3);

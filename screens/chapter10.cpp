@@ -1,5 +1,6 @@
 // Chapter 10, the ending: a long slow pan over the sea and the ship, then the main menu.
 #include "screens/chapters.h"
+#include "screens/scenes/chapter10.h"
 #include "screens/story.h"
 #include "shell/images.h"
 #include "shell/popups.h"
@@ -41,7 +42,7 @@ void loadscene10() {
     newsimg = loadimagechecked("data\\story\\1\\news.png");
     TImage& ship = storyimg(PIC_SHIP, 1);
     ship = loadimagechecked("data\\story\\10\\ship.png");
-    if (ship) SetImageHandlePoint(ship, 162, 122);
+    if (ship) SetImageHandlePoint(ship, scenes::chapter10::shiphandlex, scenes::chapter10::shiphandley);
 }
 
 void storyscene10() {
@@ -51,7 +52,7 @@ void storyscene10() {
     clouds();
     drawstorybackground(fl(storyscroll));
     SetRotation(2.0f * SinDeg(fl(framecount)));
-    drawimagechecked(storyimg(PIC_SHIP, 1), fl(860 + storyscroll), 340.0f);
+    drawimagechecked(storyimg(PIC_SHIP, 1), fl(scenes::chapter10::shipx + storyscroll), fl(scenes::chapter10::shipy));
     SetRotation(0);
     storytitlepanel(50, centerx, 70);
     // Once, even when a popup holds the clock on this frame: the end counter must run on.

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "screens/chapters.h"
+#include "screens/scenes/chapter2.h"
 #include "screens/story.h"
 #include "shell/effects.h"
 #include "shell/images.h"
@@ -14,6 +15,8 @@ int ch2plank2 = 0, ch2plank1 = 0, ch2iron = 0, ch2mower = 0, ch2fall = 0, ch2cro
     ch2wobble = 0, ch2bob = 0, ch2crowflap = 0, ch2rise = 0;
 
 namespace {
+
+namespace sc = scenes::chapter2;
 
 // ch2iron: 0 lying under the planks, 1 carried, 2 thrown (gone for good).
 constexpr int IRON_LYING = 0, IRON_CARRIED = 1, IRON_THROWN = 2;
@@ -46,9 +49,9 @@ void drawglow(int object, int variant, float x, float y, float alpha) {
 
 void iron() {
     if (ch2iron != IRON_LYING) return;
-    float x = 1295.0f + fl(storyscroll), y = 620.0f;
+    float x = fl(sc::pilex) + fl(storyscroll), y = fl(sc::piley);
     drawimagechecked(storyimg(PIC_IRON, 1), x, y);
-    if (!reacting() || ch2plank1 <= 19 || ch2plank2 <= 19 || !storybox(x, y, 49.0f, 36.0f)) return;
+    if (!reacting() || ch2plank1 <= 19 || ch2plank2 <= 19 || !storybox(x, y, fl(sc::ironhw), fl(sc::ironhh))) return;
     drawimagechecked(storyimg(PIC_IRON, 2), x, y);
     if (!clicked()) return;
     showcaption(mx, my, CAPTION_CH2_IRON, 200);
@@ -66,7 +69,7 @@ struct Plank {
 void plank(const Plank& k, bool ready) {
     int& c = *k.counter;
     if (c > 0 && c < 20) c += 1;
-    float x = 1295.0f + fl(storyscroll), y = 620.0f, alpha = 1.0f - 0.05f * fl(c);
+    float x = fl(sc::pilex) + fl(storyscroll), y = fl(sc::piley), alpha = 1.0f - 0.05f * fl(c);
     drawglow(k.object, 1, x, y, alpha);
     if (!reacting() || !ready || c != 0 || !storybox(x, y, k.hw, k.hh)) return;
     drawimagechecked(storyimg(k.object, 2), x, y);
@@ -109,7 +112,7 @@ float plankangle() {
     }
     // It comes to rest on the mower once that has rolled far enough.
     int stop = ch2mower > 100 ? 40 : 45;
-    if (ch2fall == stop - 4 && ch2mower > 100) PlayS_story(STORYSOUND_METALLHIT, 1932 + storyscroll);
+    if (ch2fall == stop - 4 && ch2mower > 100) PlayS_story(STORYSOUND_METALLHIT, sc::plankx + storyscroll);
     return -2.0f * fl(std::min(ch2fall, stop));
 }
 
@@ -129,7 +132,7 @@ void throwiron(float crowx, float y) {
 
 // The standing plank; gives the crow's x on its top.
 float standingplank() {
-    float x = 1932.0f + fl(storyscroll), y = 700.0f;
+    float x = fl(sc::plankx) + fl(storyscroll), y = fl(sc::planky);
     float angle = plankangle();
     float crowx = x - 15.0f + 6.0f * angle;
     SetRotation(angle);
@@ -153,7 +156,7 @@ void crow(float crowx) {
     if (GetRandomInt(0, 100) == 1 && ch2crowflap == 0) ch2crowflap = 1;
     if (ch2crowflap > 0) ch2crowflap += 1;
     if (ch2crowflap > 8) ch2crowflap = 0;
-    float y = 295.0f;
+    float y = fl(sc::crowy);
     SetScale(0.8f, 0.8f);
     drawimagechecked(storyimg(PIC_CROW, ch2crowflap / 4 + 1), crowx, y);
     int cx = TruncateToInt(crowx);
@@ -168,12 +171,12 @@ void crow(float crowx) {
 }
 
 void murkling2() {
-    float x = 1300.0f + fl(storyscroll), y = 387.0f;
+    float x = fl(sc::eyesx) + fl(storyscroll), y = fl(sc::eyesy);
     if (framecount % 200 == 0) ch2bob = 100;
     if (ch2bob > 0) ch2bob -= 1;
     float b = fl(ch2bob) * 0.03f * SinDeg(3.6f * fl(100 - ch2bob));
     drawimagechecked(storyimg(PIC_MURKLING2, 1), x, y + b);
-    if (!reacting() || ch2door <= 10 || !storybox(x, y, 18.0f, 18.0f)) return;
+    if (!reacting() || ch2door <= 10 || !storybox(x, y, fl(sc::eyeshw), fl(sc::eyeshh))) return;
     drawimagechecked(storyimg(PIC_MURKLING2, 2), x, y + b);
     if (!clicked()) return;
     showcaption(mx, my, CAPTION_CH2_MURKLING, 150);
@@ -191,10 +194,10 @@ void murkling1() {
 }
 
 void door() {
-    float x = 1249.0f + fl(storyscroll), y = 302.0f;
+    float x = fl(sc::doorx) + fl(storyscroll), y = fl(sc::doory);
     if (ch2door > 0 && ch2door < 11) ch2door += 1;
     drawimagechecked(storyimg(PIC_DOOR, ch2door / 4 + 1), x, y);
-    bool over = fl(mx) > x && fl(mx) < x + 68.0f && fl(my) > y && fl(my) < y + 184.0f;
+    bool over = fl(mx) > x && fl(mx) < x + fl(sc::doorw) && fl(my) > y && fl(my) < y + fl(sc::doorh);
     if (!reacting() || ch2door != 0 || !over) return;
     drawimagechecked(storyimg(PIC_DOOR, 4), x - 5.0f, y - 5.0f);
     if (!clicked()) return;
@@ -218,7 +221,8 @@ void loadscene2() {
         {PIC_PLANK1, 1, "plank1.png"}, {PIC_PLANK1, 2, "plank1-glow.png"},
         {PIC_PLANK2, 1, "plank2.png"}, {PIC_PLANK2, 2, "plank2-glow.png"},
         {PIC_MOWER, 1, "mower.png"}, {PIC_MOWER, 2, "mower-glow.png"},
-        {PIC_PLANK, 1, "plank.png", 56, 384}, {PIC_PLANK, 2, "plank-glow.png", 56, 384},
+        {PIC_PLANK, 1, "plank.png", sc::plankfootx, sc::plankfooty},
+        {PIC_PLANK, 2, "plank-glow.png", sc::plankfootx, sc::plankfooty},
         {PIC_CROW, 1, "crow1.png"}, {PIC_CROW, 2, "crow2.png"}, {PIC_CROW, 3, "crow3.png"},
         {PIC_CROW, 4, "crow1-glow.png"},
         {PIC_MURKLING2, 1, "murkling2.png"}, {PIC_MURKLING2, 2, "murkling2-glow.png"},
@@ -242,8 +246,8 @@ void storyscene2() {
     storytitlepanel(t, centerx, 70);
     storyclickdone = 0;
     iron();
-    plank({&ch2plank1, PIC_PLANK1, 113.0f, 24.0f, STORYSOUND_RUMBLE5}, ch2plank2 > 19);
-    plank({&ch2plank2, PIC_PLANK2, 101.0f, 50.0f, STORYSOUND_RUMBLE6}, true);
+    plank({&ch2plank1, PIC_PLANK1, fl(sc::plank1hw), fl(sc::plank1hh), STORYSOUND_RUMBLE5}, ch2plank2 > 19);
+    plank({&ch2plank2, PIC_PLANK2, fl(sc::plank2hw), fl(sc::plank2hh), STORYSOUND_RUMBLE6}, true);
     mower();
     float crowx = standingplank();
     crow(crowx);

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "screens/chapters.h"
+#include "screens/scenes/chapter3.h"
 #include "screens/story.h"
 #include "shell/images.h"
 #include "shell/interface.h"
@@ -34,9 +35,13 @@ constexpr int PIC_MURKLING = 7;
 constexpr int PIC_CAR = 8;
 constexpr int PIC_NAIL = 9;
 
+namespace sc = scenes::chapter3;
+
 constexpr StoryPicture pictures[] = {
-    {PIC_TREE, 1, "tree1.png", 210, 726}, {PIC_TREE, 2, "treesh.png", 900, 60}, {PIC_TREE, 4, "tree4.png", 206, 725},
-    {PIC_TREE, 5, "tree1-glow.png", 210, 726},
+    {PIC_TREE, 1, "tree1.png", sc::standingfoot.x, sc::standingfoot.y},
+    {PIC_TREE, 2, "treesh.png", sc::shadowfoot.x, sc::shadowfoot.y},
+    {PIC_TREE, 4, "tree4.png", sc::felledfoot.x, sc::felledfoot.y},
+    {PIC_TREE, 5, "tree1-glow.png", sc::standingfoot.x, sc::standingfoot.y},
     {PIC_PLIERS, 1, "pliers.png"}, {PIC_PLIERS, 2, "pliers-glow.png"},
     {PIC_CANISTER, 1, "canister.png"}, {PIC_CANISTER, 2, "canister-glow.png"},
     {PIC_SAW, 1, "saw1.png"}, {PIC_SAW, 2, "saw2.png"}, {PIC_SAW, 3, "saw1-glow.png"},
@@ -48,12 +53,6 @@ constexpr StoryPicture pictures[] = {
     {PIC_CAR, 1, "car.png"},
     {PIC_NAIL, 1, "nail.png"},
 };
-
-// Each nail's offset from the plane; the nails pop one after another.
-struct NailPlace {
-    int dx, dy;
-};
-constexpr NailPlace nailplaces[5] = {{0, 0}, {9, 24}, {260, 4}, {194, 90}, {569, 55}};
 
 TImage& img(int object, int variant) { return storyimg(object, variant); }
 
@@ -112,7 +111,7 @@ float felltree(int x) {
 }
 
 void tree() {
-    float x = sx(2203), y = 426.0f;
+    float x = sx(sc::treex), y = fl(sc::treefoot);
     float angle = ch3tree > 0 ? felltree(TruncateToInt(x)) : 0.0f;
     int t = ch3tree;
     float b = t > 140 ? std::max(0.0f, 1.0f - 0.1f * fl(t - 140)) : 1.0f;
@@ -135,7 +134,7 @@ void tree() {
 
 void pliers() {
     if (ch3pliers != 0) return;
-    float x = sx(860), y = 670.0f;
+    float x = sx(sc::pliersx), y = fl(sc::pliersy);
     drawimagechecked(img(PIC_PLIERS, 1), x, y);
     bool over = ready() && storypixelprobe(img(PIC_PLIERS, 1), x, y, coll3img);
     if (over) drawimagechecked(img(PIC_PLIERS, 2), x, y);
@@ -147,7 +146,7 @@ void pliers() {
 
 void canister() {
     if (ch3canister != 0) return;
-    float x = sx(453), y = 566.0f;
+    float x = sx(sc::canisterx), y = fl(sc::canistery);
     drawimagechecked(img(PIC_CANISTER, 1), x, y);
     bool over = ready() && ch3plane > 39 && storypixel(img(PIC_CANISTER, 1), x, y);
     if (over) drawimagechecked(img(PIC_CANISTER, 2), x, y);
@@ -159,7 +158,7 @@ void canister() {
 
 void saw() {
     if (ch3saw != 0) return;
-    float x = sx(2478), y = 652.0f;
+    float x = sx(sc::sawx), y = fl(sc::sawy);
     drawimagechecked(img(PIC_SAW, 1), x, y);
     bool over = ready() && ch3cardoor > 11 && storypixel(img(PIC_SAW, 1), x, y);
     if (over) drawimagechecked(img(PIC_SAW, 3), x, y);
@@ -178,7 +177,7 @@ void saw() {
 
 void plane() {
     if (ch3plane >= 40) return;
-    float x = sx(513), y = 568.0f;
+    float x = sx(sc::planex), y = fl(sc::planey);
     if (ch3plane > 0) ch3plane += 1;
     constexpr int popat[5] = {0, 2, 10, 15, 20};
     for (int k = 1; k <= 4; ++k)
@@ -204,19 +203,20 @@ void plane() {
 void nails() {
     for (int k = 1; k <= 4; ++k) {
         int& n = ch3nail[k];
-        if (n == 1) PlayS_story(STORYSOUND_NAIL, 513);
+        if (n == 1) PlayS_story(STORYSOUND_NAIL, sc::planex);
         if (n > 0) n += 1;
         float alpha = 1.0f;
         if (n > 3 * k + 10) alpha = std::max(0.0f, 1.0f - 0.1f * fl(n - 3 * k - 10));
         if (alpha <= 0.0f) continue;
-        float x = sx(fl(513 + nailplaces[k].dx - 296));
-        int y = 568 + nailplaces[k].dy - 55 - 5 * n;
+        // Each nail sits at its eyelet and pops one after another.
+        float x = sx(fl(sc::planex - sc::planew / 2 + sc::nails[k - 1].x));
+        int y = sc::planey - sc::planeh / 2 + sc::nails[k - 1].y - 5 * n;
         drawalpha(img(PIC_NAIL, 1), x, fl(y), alpha);
     }
 }
 
 void cardoor() {
-    float x = sx(2455), y = 599.0f;
+    float x = sx(sc::cardoorx), y = fl(sc::cardoory);
     if (ch3cardoor > 0 && ch3cardoor < 12) ch3cardoor += 1;
     drawimagechecked(img(PIC_CARDOOR, ch3cardoor / 4 + 1), x, y);
     bool over = ready() && ch3cardoor == 0 && storypixel(img(PIC_CARDOOR, 1), x, y);
@@ -252,7 +252,7 @@ void storyscene3() {
     drawstorybackground(storyscrollf);
     storyclickdone = 0;
     treeshadow();
-    drawimagechecked(img(PIC_CAR, 1), sx(2208), 481.0f);
+    drawimagechecked(img(PIC_CAR, 1), sx(sc::carx), fl(sc::cary));
     murkling();
     tree();
     pliers();

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "screens/chapters.h"
+#include "screens/scenes/chapter4.h"
 #include "screens/story.h"
 #include "shell/effects.h"
 #include "shell/images.h"
@@ -31,7 +32,8 @@ constexpr StoryPicture pictures[] = {
 struct Hotspot {
     int x, y;
 };
-constexpr Hotspot hotspots[4] = {{0, 0}, {2020, 388}, {2557, 0}, {1932, 676}};
+namespace sc = scenes::chapter4;
+constexpr Hotspot hotspots[4] = {{0, 0}, {sc::puddlex, sc::puddley}, {sc::cloudx, sc::cloudy}, {sc::gullyx, sc::gullyy}};
 
 int scrolltime() { return storyscrolltime(455, 484, 560); }
 
@@ -81,7 +83,7 @@ void gully() {
     int g = ch4gully;
     int dx = std::max(-2 * g, -150);
     int dy = g > 90 ? 0 : TruncateToInt(-10.0f * SinDeg(fl(2 * g)));
-    drawimagechecked(storyimg(PIC_GULLY, 2), fl(1932 + storyscroll + dx), fl(676 + dy));
+    drawimagechecked(storyimg(PIC_GULLY, 2), fl(sc::gullyx + storyscroll + dx), fl(sc::gullyy + dy));
     if (g == 200) storysolved();
 }
 
@@ -103,8 +105,8 @@ void storyscene4() {
     int t = scrolltime();
     storyscrollstep(0, t);
     drawstorybackground(fl(storyscroll));
-    drawimagechecked(storyimg(PIC_GULLYBED, 1), fl(1932 + storyscroll), 676.0f);
-    if (ch4gully == 0) drawimagechecked(storyimg(PIC_GULLY, 2), fl(1933 + storyscroll), 678.0f);
+    drawimagechecked(storyimg(PIC_GULLYBED, 1), fl(sc::gullyx + storyscroll), fl(sc::gullyy));
+    if (ch4gully == 0) drawimagechecked(storyimg(PIC_GULLY, 2), fl(sc::heapx + storyscroll), fl(sc::heapy));
     if (storyframe > t) {
         storytitlepanel(t, centerx, 70);
         hotspotsunderpointer();

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "screens/chapters.h"
+#include "screens/scenes/chapter5.h"
 #include "screens/story.h"
 #include "shell/images.h"
 #include "shell/sound.h"
@@ -29,7 +30,9 @@ constexpr StoryPicture pictures[] = {
     {PIC_BOX1, 1, "box1.png"}, {PIC_BOX1, 2, "box1-glow.png"},
 };
 
-constexpr float bodyx = 1542.0f, bodyy = 672.0f;
+namespace sc = scenes::chapter5;
+
+constexpr float bodyx = sc::bodyx, bodyy = sc::bodyy;
 
 int scrolltime() { return storyscrolltime(380, 400, 450); }
 
@@ -75,7 +78,7 @@ void skull(bool bodyover) {
 }
 
 void box2(bool ready) {
-    float x = fl(1580 + ch5box2x + storyscroll), y = 397.0f;
+    float x = fl(sc::box2x + ch5box2x + storyscroll), y = fl(sc::box2y);
     drawimagechecked(storyimg(PIC_BOX2, 3), x + 131.0f, y + 53.0f);
     drawimagechecked(storyimg(PIC_BOX2, 1), x, y);
     bool over = ready && ch5box2move == 0 && storypixel(storyimg(PIC_BOX2, 1), x, y);
@@ -100,7 +103,7 @@ void box2slide() {
 }
 
 void box1(bool ready) {
-    float x = 1900.0f + ch5box1x + fl(storyscroll), y = 325.0f + 0.06f * ch5box1x;
+    float x = fl(sc::box1x) + ch5box1x + fl(storyscroll), y = fl(sc::box1y) + sc::ledgeslope * ch5box1x;
     drawimagechecked(storyimg(PIC_BOX1, 1), x, y);
     bool over = ready && ch5box1move == 0 && storypixel(storyimg(PIC_BOX1, 1), x, y);
     if (over) drawimagechecked(storyimg(PIC_BOX1, 2), x, y);

@@ -1,5 +1,6 @@
 // Chapter 6: the sliding door, the lever that lowers the ladder, and two stones for the window.
 #include "screens/chapters.h"
+#include "screens/scenes/chapter6.h"
 #include "screens/story.h"
 #include "shell/effects.h"
 #include "shell/images.h"
@@ -29,7 +30,8 @@ constexpr int PIC_WINDOW = 7;
 constexpr StoryPicture pictures[] = {
     {PIC_DOOR, 1, "door1.png"}, {PIC_DOOR, 2, "door2.png"}, {PIC_DOOR, 3, "door2-glow.png"},
     {PIC_FRAMEWORK, 1, "framework.png"},
-    {PIC_LEVER, 1, "s1.png", 3, 34}, {PIC_LEVER, 2, "s1-glow.png", 8, 39}, {PIC_LEVER, 3, "sl1.png"},
+    {PIC_LEVER, 1, "s1.png", scenes::chapter6::leverpivotx, scenes::chapter6::leverpivoty},
+    {PIC_LEVER, 2, "s1-glow.png", scenes::chapter6::leverglowpivotx, scenes::chapter6::leverglowpivoty}, {PIC_LEVER, 3, "sl1.png"},
     {PIC_LEVER, 4, "sl2.png"}, {PIC_LEVER, 5, "sl3.png"},
     {PIC_LADDER, 1, "ladder.png"},
     {PIC_STONE1, 1, "stone1.png"}, {PIC_STONE1, 2, "stone1-glow.png"},
@@ -37,7 +39,8 @@ constexpr StoryPicture pictures[] = {
     {PIC_WINDOW, 1, "window1.png"}, {PIC_WINDOW, 2, "window2.png"}, {PIC_WINDOW, 3, "window-glow.png"},
 };
 
-constexpr int windowx = 1789, windowy = 142;
+namespace sc = scenes::chapter6;
+constexpr int windowx = sc::windowx, windowy = sc::windowy;
 
 int scrolltime() { return storyscrolltime(480, 500, 550); }
 
@@ -51,7 +54,7 @@ void lever(bool ready) {
         ch6ladder = 1;
         PlayS_story(STORYSOUND_LADDER, mx);
     }
-    float x = fl(2195 + storyscroll), y = 592.0f;
+    float x = fl(sc::leverx + storyscroll), y = fl(sc::levery);
     SetRotation(3.0f * fl(ch6lever));
     drawimagechecked(storyimg(PIC_LEVER, 1), x, y);
     bool over = ready && ch6lever == 0 && storydoor > 59 && storybox(x, y, 20.0f, 30.0f);
@@ -68,8 +71,8 @@ void lights() {
     if (ch6ladder > 0) alpha = 0.7f + 0.3f * SinDeg(fl(framecount) * 32.0f);
     if (ch6ladder >= 200) alpha = 1.0f;
     SetAlpha(alpha);
-    drawimagechecked(storyimg(PIC_LEVER, 3), fl(2202 + storyscroll), 617.0f);
-    drawimagechecked(storyimg(PIC_LEVER, 4), fl(2202 + storyscroll), 617.0f);
+    drawimagechecked(storyimg(PIC_LEVER, 3), fl(sc::lampsx + storyscroll), fl(sc::lampsy));
+    drawimagechecked(storyimg(PIC_LEVER, 4), fl(sc::lampsx + storyscroll), fl(sc::lampsy));
     SetAlpha(1);
 }
 
@@ -80,7 +83,7 @@ void ladder() {
 }
 
 void door(bool ready) {
-    float x = fl(2290 + storydoor + storyscroll), y = 585.0f;
+    float x = fl(sc::panelx + storydoor + storyscroll), y = fl(sc::panely);
     if (storydoor > 0 && storydoor < 66) storydoor += 2;
     drawimagechecked(storyimg(PIC_DOOR, 2), x, y);
     bool over = ready && storydoor == 0 && storybox(x, y, 155.0f, 133.0f);
@@ -90,7 +93,7 @@ void door(bool ready) {
         PlayS_story(STORYSOUND_METALDOOR2, mx);
         storydoor = 1;
     }
-    drawimagechecked(storyimg(PIC_DOOR, 1), fl(2430 + storyscroll), 570.0f);
+    drawimagechecked(storyimg(PIC_DOOR, 1), fl(sc::framex + sc::framew / 2 + storyscroll), fl(sc::framey + sc::frameh / 2));
 }
 
 void breakwindow(float x, float y) {
@@ -169,8 +172,8 @@ void storyscene6() {
     door(ready);
     window(ready);
     drawimagechecked(storyimg(PIC_FRAMEWORK, 1), fl(1959 + storyscroll), 277.0f);
-    stone(ready, ch6stone1, PIC_STONE1, 1800, 740);
-    stone(ready, ch6stone2, PIC_STONE2, 1870, 720);
+    stone(ready, ch6stone1, PIC_STONE1, sc::stone1x, sc::stone1y);
+    stone(ready, ch6stone2, PIC_STONE2, sc::stone2x, sc::stone2y);
     carriedstone();
     if (ch6ladder > 199 && ch6window == 2 && storyend == 0) {
         showcaption(centerx, centery, CAPTION_CH6_LADDERDOWN, 200);

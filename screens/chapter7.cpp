@@ -1,6 +1,7 @@
 // Chapter 7: the box with the key, the lock, the sliding door and the crane that lifts the
 // container out of the yard.
 #include "screens/chapters.h"
+#include "screens/scenes/chapter7.h"
 #include "screens/story.h"
 #include "shell/images.h"
 #include "shell/sound.h"
@@ -16,6 +17,8 @@ int ch7crane = 0;       // frames of the crane's run
 int ch7craney = 0, ch7containery = 0;
 
 namespace {
+
+namespace sc = scenes::chapter7;
 
 float fl(int v) { return static_cast<float>(v); }
 
@@ -54,7 +57,7 @@ int scrolltime() { return storyscrolltime(300, 300, 340); }
 
 int sx(int x) { return x + storyscroll; }
 
-int cranex() { return sx(screenw > 1024 ? 2150 : 1900); }
+int cranex() { return sx(screenw > 1024 ? sc::cranexwide : sc::cranexnarrow); }
 
 bool clicked(bool over) { return over && mhit1 == 1; }
 
@@ -73,14 +76,14 @@ void clicknothingfirst(bool ready) {
 void lamp() {
     if (GetRandomInt(1, 30) == 1) {
         ch7lamp = -ch7lamp;
-        if (ch7lamp == 1) PlayS_story(STORYSOUND_ELECTRIC, sx(985));
+        if (ch7lamp == 1) PlayS_story(STORYSOUND_ELECTRIC, sx(sc::lamppostx));
     }
-    if (ch7lamp == 1) drawimagechecked(storyimg(PIC_LAMPLIGHT, 1), fl(sx(985)), 230.0f);
+    if (ch7lamp == 1) drawimagechecked(storyimg(PIC_LAMPLIGHT, 1), fl(sx(sc::lamppostx)), 230.0f);
 }
 
 void key(bool ready) {
     if (ch7key != 0) return;
-    float x = fl(sx(1228)), y = 502.0f;
+    float x = fl(sx(sc::keyx)), y = fl(sc::keyy);
     drawimagechecked(storyimg(PIC_KEY, 1), x, y);
     bool over = ready && ch7box == 6 && storybox(x, y, 31.0f, 13.0f);
     if (over) drawimagechecked(storyimg(PIC_KEY, 2), x, y);
@@ -91,7 +94,7 @@ void key(bool ready) {
 }
 
 void box(bool ready) {
-    float x = fl(sx(1232)), y = 456.0f;
+    float x = fl(sx(sc::boxx)), y = fl(sc::boxy);
     if (ch7box == 0) {
         drawimagechecked(storyimg(PIC_BOXDOOR, 1), x, y);
         bool over = ready && storybox(x, y, 38.0f, 63.0f);
@@ -109,14 +112,14 @@ void door() {
     if (ch7locktimer > 0) ch7locktimer += 1;
     if (ch7locktimer == 50) {
         ch7door = 1;
-        PlayS_story(STORYSOUND_METALDOOR, sx(1486 + ch7door));
+        PlayS_story(STORYSOUND_METALDOOR, sx(sc::doorx + ch7door));
     }
     if (ch7door > 0) ch7door += 2;
     if (ch7door > 260) {
         ch7door = 260;
         if (ch7crane == 0) ch7crane = 1;
     }
-    drawimagechecked(storyimg(PIC_DOOR, 1), fl(sx(1486 + ch7door)), 408.0f);
+    drawimagechecked(storyimg(PIC_DOOR, 1), fl(sx(sc::doorx + ch7door)), fl(sc::doory));
 }
 
 void lock(bool ready) {
@@ -124,7 +127,7 @@ void lock(bool ready) {
         drawimagechecked(storyimg(PIC_LOCK, 2), fl(sx(1347 + ch7door)), 466.0f);
         return;
     }
-    float x = fl(sx(1336)), y = 458.0f;
+    float x = fl(sx(sc::lockx)), y = fl(sc::locky);
     drawimagechecked(storyimg(PIC_LOCK, 1), x, y);
     bool over = ready && storybox(x, y, 25.0f, 36.0f);
     if (over) drawimagechecked(storyimg(PIC_LOCK, 3), x, y);
@@ -150,7 +153,7 @@ void cranelights() {
     SetAlpha(fl(n - 49) * 0.05f + 0.5f * SinDeg(fl(n - 49) * 50.0f));
     drawimagechecked(storyimg(PIC_CRANELIGHTS, 1), fl(sx(1429)), 271.0f);
     SetAlpha(clamphigh(0.05f * fl(ch7crane - 100)));
-    drawimagechecked(storyimg(PIC_CRANELIGHT, 1), fl(sx(1789)), 211.0f);
+    drawimagechecked(storyimg(PIC_CRANELIGHT, 1), fl(sx(sc::mastlampx)), fl(sc::mastlampy));
     SetAlpha(1);
 }
 

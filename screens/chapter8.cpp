@@ -1,6 +1,7 @@
 // Chapter 8: the picture follows the pointer; the lid, the cable, the socket, the generator
 // and the seven lights that chase the murklings off.
 #include "screens/chapters.h"
+#include "screens/scenes/chapter8.h"
 #include "screens/story.h"
 #include "shell/images.h"
 #include "shell/interface.h"
@@ -35,13 +36,9 @@ constexpr StoryPicture pictures[] = {
     {PIC_LIGHT, 1, "light.png"},
 };
 
-struct Place {
-    int x, y;
-};
-constexpr Place lightplaces[8] = {{0, 0},     {1856, 452}, {1659, 250}, {1583, 348},
-                                  {1497, 270}, {1596, 280}, {1801, 269}, {1574, 605}};
+namespace sc = scenes::chapter8;
 
-constexpr int genx = 727, geny = 605;
+constexpr int genx = sc::genx, geny = sc::geny;
 
 float sx(int x) { return fl(x) + storyscrollf; }
 
@@ -51,7 +48,7 @@ bool clicked(bool over) { return over && mhit1 == 1; }
 
 void cable() {
     if (ch8cable != 0) return;
-    float x = sx(2275), y = 645.0f;
+    float x = sx(sc::cablex), y = fl(sc::cabley);
     drawimagechecked(storyimg(PIC_CABLE, 1), x, y);
     bool over = ready() && ch8lid > 30 && storybox(x, y, 20.0f, 20.0f);
     if (over) drawimagechecked(storyimg(PIC_CABLE, 2), x, y);
@@ -62,7 +59,7 @@ void cable() {
 }
 
 void lid() {
-    float x = sx(2280), y = 612.0f;
+    float x = sx(sc::trunkx), y = fl(sc::lidy);
     drawimagechecked(storyimg(PIC_BOX, ch8lid / 8 + 2), x, y);
     bool over = ready() && ch8lid == 0 && storypixel(storyimg(PIC_BOX, 2), x, y);
     if (over) drawimagechecked(storyimg(PIC_BOX, 6), x, y);
@@ -74,7 +71,7 @@ void lid() {
 
 // The socket has no picture: anywhere near it takes the carried cable.
 void socket() {
-    bool near = storybox(sx(1234), 697.0f, 300.0f, 100.0f);
+    bool near = storybox(sx(sc::socketx), fl(sc::plugy), 300.0f, 100.0f);
     if (ch8cable == 1 && near && mhit1 == 1) {
         showcaption(mx, my - 50, CAPTION_CH8_PLUGGEDIN, 200);
         playsound(SOUND_CLICK, mx);
@@ -82,7 +79,7 @@ void socket() {
         PlayS_story(STORYSOUND_PLUGIN, mx);
         ch8cable = 2;
     }
-    if (ch8cable == 2) drawimagechecked(storyimg(PIC_CABLE, 3), sx(1234), 697.0f);
+    if (ch8cable == 2) drawimagechecked(storyimg(PIC_CABLE, 3), sx(sc::socketx), fl(sc::plugy));
 }
 
 void generator() {
@@ -98,7 +95,8 @@ void generator() {
     if (ch8gen == 10) PlayS_storychannel(STORYSOUND_GEN2, TruncateToInt(x));
     for (int k = 1; k <= 7; ++k) {
         SetAlpha(0.1f * fl(ch8gen - 10 - 10 * k));
-        drawimagechecked(storyimg(PIC_LIGHT, 1), x + fl(10 * k + 8), y - 68.0f - fl(3 * k));
+        int dx = sc::genlampdx + sc::genlampstepx * (k - 1), dy = sc::genlampdy + sc::genlampstepy * (k - 1);
+        drawimagechecked(storyimg(PIC_LIGHT, 1), x + fl(dx), y + fl(dy));
     }
     SetAlpha(1);
 }
@@ -111,7 +109,7 @@ void lights() {
     if (ch8lights == 20) PlayS_story(STORYSOUND_CRANE3, centerx);
     for (int k = 1; k <= 7; ++k) {
         SetAlpha(0.1f * fl(ch8lights - 10 - 10 * k));
-        drawimagechecked(storyimg(PIC_LIGHTS, k), sx(lightplaces[k].x), fl(lightplaces[k].y));
+        drawimagechecked(storyimg(PIC_LIGHTS, k), sx(sc::lamps[k - 1].x), fl(sc::lamps[k - 1].y));
     }
     SetAlpha(1);
     if (ch8lights != 200) return;
@@ -132,7 +130,7 @@ void storyscene8() {
     drawstorybackground(storyscrollf);
     storyclickdone = 0;
     if (ch8lid > 0 && ch8lid < 31) ch8lid += 1;
-    drawimagechecked(storyimg(PIC_BOX, 1), sx(2280), 670.0f);
+    drawimagechecked(storyimg(PIC_BOX, 1), sx(sc::trunkx), fl(sc::trunky));
     cable();
     lid();
     socket();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "screens/chapters.h"
+#include "screens/scenes/chapter9.h"
 #include "screens/story.h"
 #include "shell/images.h"
 #include "shell/sound.h"
@@ -33,14 +34,12 @@ constexpr StoryPicture pictures[] = {
     {PIC_DOOR, 1, "door1.png"}, {PIC_DOOR, 2, "door2.png"}, {PIC_DOOR, 3, "door3.png"}, {PIC_DOOR, 4, "door4.png"},
     {PIC_DOOR, 5, "door5.png"}, {PIC_DOOR, 6, "door6.png"}, {PIC_DOOR, 7, "door7.png"}, {PIC_DOOR, 8, "door8.png"},
     {PIC_DOOR, 9, "door9.png"}, {PIC_DOOR, 10, "door10.png"}, {PIC_DOOR, 11, "door1-glow.png"},
-    {PIC_LEVER, 1, "lever.png", 6, 52}, {PIC_LEVER, 2, "lever-glow.png", 11, 52},
+    {PIC_LEVER, 1, "lever.png", scenes::chapter9::leverpivot.x, scenes::chapter9::leverpivot.y},
+    {PIC_LEVER, 2, "lever-glow.png", 11, 52},
     {PIC_LIGHT, 1, "light.png"},
 };
 
-struct Offset {
-    int dx, dy;
-};
-constexpr Offset lamps[5] = {{0, 0}, {-20, -28}, {5, -23}, {27, -18}, {47, -14}};
+namespace sc = scenes::chapter9;
 
 int scrolltime() { return storyscrolltime(280, 260, 320); }
 
@@ -75,8 +74,8 @@ void anchorandship(int t) {
     SetRotation(0);
 }
 
-float doorx() { return shipx() + 50.0f; }
-float doory() { return ch9shipy + 75.0f - 0.13f * fl(storydoor); }
+float doorx() { return shipx() + fl(sc::door.x); }
+float doory() { return ch9shipy + fl(sc::door.y) - 0.13f * fl(storydoor); }
 const TImage& doorframe() { return storyimg(PIC_DOOR, storydoor / 4 + 1); }
 
 // The door only opens by itself; a knock says so.
@@ -94,7 +93,7 @@ void door(bool ready) {
 void lever(bool ready) {
     if (ch9lever > 0 && ch9lever < 40) ch9lever += 2;
     if (ch9lever >= 40 && ch9lights == 0) ch9lights = 1;
-    float x = shipx() + 470.0f, y = ch9shipy + 70.0f;
+    float x = shipx() + fl(sc::lever.x), y = ch9shipy + fl(sc::lever.y);
     SetRotation(fl(ch9lever));
     drawimagechecked(storyimg(PIC_LEVER, 1), x, y);
     SetRotation(0);
@@ -113,7 +112,7 @@ void lights() {
     if (ch9lights == 20) PlayS_story(STORYSOUND_BEEP, TruncateToInt(shipx()));
     for (int k = 1; k <= 4; ++k) {
         SetAlpha(0.1f * fl(ch9lights - 20 * k));
-        drawimagechecked(storyimg(PIC_LIGHT, 1), shipx() + fl(lamps[k].dx), ch9shipy + fl(lamps[k].dy));
+        drawimagechecked(storyimg(PIC_LIGHT, 1), shipx() + fl(sc::lamps[k - 1].x), ch9shipy + fl(sc::lamps[k - 1].y));
     }
     SetAlpha(1);
 }

@@ -84,7 +84,7 @@ void unroll() {
     if (maprollunroll == 1) playsound(SOUND_PAPER, maprollx);
     maprollx = centerx;
     maprolly = centery;
-    maprollhalf = ease(maprollhalf, maprollclose > 0 ? 0 : 450, 0.2f);
+    maprollhalf = ease(maprollhalf, maprollclose > 0 ? 0 : maproll::sheetw / 2, 0.2f);
     SetScale(std::min(1.0f, fl(maprollhalf) * 0.00224f), 1.0f);
     drawimagechecked(mapmiddleimg, fl(centerx), fl(centery));
     SetScale(1, 1);
@@ -99,12 +99,13 @@ void drawmarks(int c, float a) {
         if (i < c) w = 1.0f;
         if (i == c) w = 0.6f + 0.4f * SinDeg(10.0f * fl(framecount));
         SetAlpha(a * w);
-        drawimagechecked(markimg[i], fl(maprollx + maproll::marks[i].x - 450), fl(maprolly + maproll::marks[i].y - 384));
+        drawimagechecked(markimg[i], fl(maprollx + maproll::marks[i].x - maproll::sheetw / 2),
+                         fl(maprolly + maproll::marks[i].y - maproll::sheeth / 2));
     }
     SetAlpha(1);
     if (debugflag != 1 || keyenter != 1) return;
     for (int k = 1; k <= 103; ++k)
-        drawimagechecked(coll2img, fl(maprollx - 450 + maproll::path[k].x), fl(maproll::path[k].y + 50));
+        drawimagechecked(coll2img, fl(maprollx - maproll::sheetw / 2 + maproll::path[k].x), fl(maproll::path[k].y + 50));
 }
 
 // Places a walker on point from, stepping a fiftieth of the way to point to per frame.
@@ -149,7 +150,7 @@ void drawwalkers(float a) {
         walk(maprollarrowtime, 50, maprollarrowlevel, maprollarrowx, maprollarrowy, maprollarrowdx, maprollarrowdy);
         float bob = maprollarrowtime > 100 ? 5.0f * SinDeg(fl(maprollarrowtime - 100) * 5.0f) : 0.0f;
         SetAlpha(a);
-        drawimagechecked(arrowimg, fl(maprollx - 450) + maprollarrowx, maprollarrowy + bob);
+        drawimagechecked(arrowimg, fl(maprollx - maproll::sheetw / 2) + maprollarrowx, maprollarrowy + bob);
         SetAlpha(1);
     }
     if (maprollhordepoint < 0 || maprollhordepoint >= 103) return;
@@ -157,7 +158,7 @@ void drawwalkers(float a) {
     walk(maprollhordetime, 100, maprollhordepoint, maprollhordex, maprollhordey, maprollhordedx, maprollhordedy);
     SetAlpha(a);
     SetScale(maprollhordedx < 0.0f ? -1.0f : 1.0f, 1.0f);
-    drawimagechecked(hordeimg, fl(maprollx - 450) + maprollhordex, maprollhordey + 50.0f);
+    drawimagechecked(hordeimg, fl(maprollx - maproll::sheetw / 2) + maprollhordex, maprollhordey + 50.0f);
     SetScale(1, 1);
     SetAlpha(1);
 }
@@ -242,8 +243,8 @@ void loadmaprollstuff() {
     hordeimg = loadimagechecked("data\\story\\murklings.png");
     maprollsmallimg = loadimagechecked("data\\story\\maprollsmall.png");
     maprollsmall2img = loadimagechecked("data\\story\\maprollsmall2.png");
-    if (mapleftimg) SetImageHandlePoint(mapleftimg, 96, 384);
-    if (maprightimg) SetImageHandlePoint(maprightimg, 0, 384);
+    if (mapleftimg) SetImageHandlePoint(mapleftimg, maproll::endw, maproll::sheeth / 2);
+    if (maprightimg) SetImageHandlePoint(maprightimg, 0, maproll::sheeth / 2);
 }
 
 void deletemaprollstuff() {

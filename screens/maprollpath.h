@@ -10,6 +10,10 @@ struct Spot {
     int x, y;
 };
 
+// The unrolled sheet (story/mapmiddle.png) and the roll ends beside it: the game places the
+// sheet by its centre and each end by the middle of the edge where it meets the sheet.
+inline constexpr int sheetw = 900, sheeth = 768, endw = 96;
+
 // Point k is where level k lies on the sheet: x from the sheet's left edge, y a screen y
 // (the sheet's top is at 0 on a 768-high screen). Points 105..119 are unused and (0, 0).
 inline constexpr int pathslots = 120;

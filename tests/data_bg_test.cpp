@@ -15,6 +15,7 @@
 #include "platform/internal.h"
 #include "tests/datacheck.h"
 #include "screens/maprollpath.h"
+#include "screens/scenes/title.h"
 
 namespace {
 
@@ -49,9 +50,9 @@ TEST(DataBackdrops, BgFolder) {
     }
     // Each light's pane shows behind it in the middle layer: the building is there.
     plat::Pixels e2b = datapixels("bg/titlebg/e2b.png");
-    static constexpr int lights[11][2] = {{374, 85},  {311, 173}, {369, 131}, {450, 141}, {315, 244}, {348, 216},
-                                          {451, 201}, {321, 316}, {402, 310}, {470, 297}, {549, 354}};
-    for (const auto& l : lights) EXPECT_EQ(pixelalpha(e2b, l[0] + 8, l[1] + 10), 255) << l[0] << "," << l[1];
+    namespace sc = scenes::title;
+    for (sc::Spot l : sc::lights)
+        EXPECT_EQ(pixelalpha(e2b, l.x + sc::lightw / 2, l.y + sc::lighth / 2), 255) << l.x << "," << l.y;
     // Clouds float free: no edge of their picture is cut through.
     for (int n = 1; n <= 4; ++n) {
         plat::Pixels c = datapixels("bg/titlebg/c" + std::to_string(n) + ".png");
@@ -128,8 +129,8 @@ TEST(DataBackdrops, StoryMapRollTitlePanelAndLeaves) {
                    pictureseries("story/intro/leaf", 1, 3, ".png", 32, 24)}));
     // The roll ends meet the sheet at their handles: the left end's right edge and the
     // right end's left edge are solid tube at mid height.
-    EXPECT_EQ(pixelalpha(datapixels("story/mapleft.png"), 95, 384), 255);
-    EXPECT_EQ(pixelalpha(datapixels("story/mapright.png"), 0, 384), 255);
+    EXPECT_EQ(pixelalpha(datapixels("story/mapleft.png"), maproll::endw - 1, maproll::sheeth / 2), 255);
+    EXPECT_EQ(pixelalpha(datapixels("story/mapright.png"), 0, maproll::sheeth / 2), 255);
     // The arrow's tip is the picture's centre, where the game puts the path point.
     plat::Pixels arrow = datapixels("story/arrow.png");
     EXPECT_GE(pixelalpha(arrow, 20, 21), 128);

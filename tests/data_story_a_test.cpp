@@ -8,6 +8,10 @@
 #include <gtest/gtest.h>
 
 #include "platform/internal.h"
+#include "screens/scenes/chapter1.h"
+#include "screens/scenes/chapter2.h"
+#include "screens/scenes/chapter3.h"
+#include "screens/scenes/chapter4.h"
 #include "tests/datacheck.h"
 
 namespace {
@@ -115,21 +119,23 @@ TEST(DataStoryA, EveryFileHasItsSize) {
 // Chapter 1's room: the carpet and Uncle Barnaby are painted in it, so what the scene
 // tests and draws over them must sit on them.
 TEST(DataStoryA, RoomPicturesLineUpWithThePaintedRoom) {
+    namespace sc = scenes::chapter1;
     plat::Pixels room = datapixels("story/1-home/bg.jpg");
     // The character's click box shows the murkling: greener than anything red or brown.
-    const std::uint8_t* uncle = pixelrgba(room, 305, 340);
+    const std::uint8_t* uncle = pixelrgba(room, (sc::unclex0 + sc::unclex1) / 2, (sc::uncley0 + sc::uncley1) / 2);
     EXPECT_GT(uncle[1], uncle[0]) << "character box";
     // The carpet under its pointer picture: red there, and the highlight solid over it.
-    const std::uint8_t* rug = pixelrgba(room, 617 + 100, 587);
+    const int cx = sc::roomw / 2 + sc::carpetdx, cy = sc::carpety;
+    const std::uint8_t* rug = pixelrgba(room, cx + 100, cy);
     EXPECT_GT(rug[0], rug[1] + 40) << "carpet";
-    Placed highlight = centred("story/1-home/v1-2.png", 617, 587);
-    EXPECT_GT(filled(highlight, 517, 570, 717, 604), 0.95f);
+    Placed highlight = centred("story/1-home/v1-2.png", cx, cy);
+    EXPECT_GT(filled(highlight, cx - 100, cy - 17, cx + 100, cy + 17), 0.95f);
     // Every pull frame hides all of the painted carpet, or the rug would show twice.
     for (int k = 2; k <= 7; ++k) {
-        Placed pull = centred("story/1-home/v" + std::to_string(k) + ".png", 617, 557);
-        for (int y = 552; y <= 622; y += 5)
-            for (int x = 490; x <= 744; x += 6) {
-                float dx = (x - 617) / 138.0f, dy = (y - 587) / 38.0f;
+        Placed pull = centred("story/1-home/v" + std::to_string(k) + ".png", cx, sc::pully);
+        for (int y = cy - 35; y <= cy + 35; y += 5)
+            for (int x = cx - 127; x <= cx + 127; x += 6) {
+                float dx = (x - cx) / 138.0f, dy = (y - cy) / 38.0f;
                 if (dx * dx + dy * dy > 1.0f) continue;
                 ASSERT_EQ(pull.at(x, y), 255) << "v" << k << " at " << x << "," << y;
             }
@@ -182,24 +188,25 @@ TEST(DataStoryA, ChapterTwoObjectsFillTheirBoxesAndTheDoorHidesTheEyes) {
         int hw, hh;  // half-widths of the click box about the centre
         float least;
     };
-    static constexpr Box boxes[] = {{"story/2/iron.png", 49, 36, 0.4f},
-                                    {"story/2/plank1.png", 113, 24, 0.6f},
-                                    {"story/2/plank2.png", 101, 50, 0.25f},
-                                    {"story/2/murkling2.png", 18, 18, 0.4f}};
+    namespace sc = scenes::chapter2;
+    static constexpr Box boxes[] = {{"story/2/iron.png", sc::ironhw, sc::ironhh, 0.4f},
+                                    {"story/2/plank1.png", sc::plank1hw, sc::plank1hh, 0.6f},
+                                    {"story/2/plank2.png", sc::plank2hw, sc::plank2hh, 0.25f},
+                                    {"story/2/murkling2.png", sc::eyeshw, sc::eyeshh, 0.4f}};
     for (const Box& b : boxes) {
         Placed p = centred(b.path, 1000, 1000);
         EXPECT_GT(filled(p, 1000 - b.hw, 1000 - b.hh, 1000 + b.hw, 1000 + b.hh), b.least) << b.path;
     }
-    Placed eyes = centred("story/2/murkling2.png", 1300, 387);
-    Placed shut{datapixels("story/2/door1.png"), 1249, 302};
-    Placed open{datapixels("story/2/door3.png"), 1249, 302};
-    EXPECT_GT(filled(shut, 1249, 302, 1317, 486), 0.95f);
+    Placed eyes = centred("story/2/murkling2.png", sc::eyesx, sc::eyesy);
+    Placed shut{datapixels("story/2/door1.png"), sc::doorx, sc::doory};
+    Placed open{datapixels("story/2/door3.png"), sc::doorx, sc::doory};
+    EXPECT_GT(filled(shut, sc::doorx, sc::doory, sc::doorx + sc::doorw, sc::doory + sc::doorh), 0.95f);
     EXPECT_TRUE(covers(shut, eyes));
-    EXPECT_LT(filled(open, 1282, 372, 1318, 402), 0.05f);
-    // The plank stands on its foot handle (56, 384) and reaches up to the crow at y 295.
+    EXPECT_LT(filled(open, sc::eyesx - sc::eyeshw, sc::eyesy - 15, sc::eyesx + sc::eyeshw, sc::eyesy + 15), 0.05f);
+    // The plank stands on its foot handle and reaches up to the crow on its top.
     plat::Pixels plank = datapixels("story/2/plank.png");
-    EXPECT_EQ(pixelalpha(plank, 56, 380), 255);
-    EXPECT_EQ(pixelalpha(plank, 56, 384 - (700 - 340)), 255);
+    EXPECT_EQ(pixelalpha(plank, sc::plankfootx, sc::plankfooty - 4), 255);
+    EXPECT_EQ(pixelalpha(plank, sc::plankfootx, sc::plankfooty - (sc::planky - 340)), 255);
     plat::Pixels crow = datapixels("story/2/crow1.png");
     EXPECT_GE(pixelalpha(crow, 62, 50), 128);
 }
@@ -207,30 +214,33 @@ TEST(DataStoryA, ChapterTwoObjectsFillTheirBoxesAndTheDoorHidesTheEyes) {
 // Chapter 3: the saw waits in the car's boot behind its door; the oak's trunk stands
 // behind the car; the tarpaulin lies over the can with a nail at each of its corners.
 TEST(DataStoryA, ChapterThreeToolsSitWhereTheScenePutsThem) {
-    Placed saw = centred("story/3/saw1.png", 2478, 652);
-    Placed shut = centred("story/3/cardoor1.png", 2455, 599);
-    Placed open = centred("story/3/cardoor4.png", 2455, 599);
+    namespace sc = scenes::chapter3;
+    Placed saw = centred("story/3/saw1.png", sc::sawx, sc::sawy);
+    Placed shut = centred("story/3/cardoor1.png", sc::cardoorx, sc::cardoory);
+    Placed open = centred("story/3/cardoor4.png", sc::cardoorx, sc::cardoory);
     EXPECT_TRUE(covers(shut, saw));
-    EXPECT_LT(filled(open, 2440, 630, 2520, 660), 0.1f);
-    Placed car = centred("story/3/car.png", 2208, 481);
-    EXPECT_LT(filled(car, 2163, 250, 2243, 426), 0.01f) << "the car stands in front of the trunk's foot";
+    EXPECT_LT(filled(open, sc::sawx - 38, sc::sawy - 22, sc::sawx + 42, sc::sawy + 8), 0.1f);
+    Placed car = centred("story/3/car.png", sc::carx, sc::cary);
+    EXPECT_LT(filled(car, sc::treex - 40, 250, sc::treex + 40, sc::treefoot), 0.01f)
+        << "the car stands in front of the trunk's foot";
     EXPECT_GT(filled(car, 1950, 560, 2350, 640), 0.95f);
-    Placed tarp = centred("story/3/plane.png", 513, 568);
-    Placed can = centred("story/3/canister.png", 453, 566);
+    Placed tarp = centred("story/3/plane.png", sc::planex, sc::planey);
+    Placed can = centred("story/3/canister.png", sc::canisterx, sc::canistery);
     EXPECT_TRUE(covers(tarp, can));
-    static constexpr int nails[4][2] = {{226, 537}, {477, 517}, {411, 603}, {786, 568}};
-    for (const auto& n : nails) EXPECT_GE(tarp.at(n[0], n[1]), 128) << n[0] << "," << n[1];
+    EXPECT_EQ(tarp.x, sc::planex - sc::planew / 2);
+    EXPECT_EQ(tarp.y, sc::planey - sc::planeh / 2);
+    for (sc::Spot n : sc::nails) EXPECT_GE(tarp.at(tarp.x + n.x, tarp.y + n.y), 128) << n.x << "," << n.y;
     // The trees stand on their foot handles; the pixel-tested tools are solid at their middle.
-    EXPECT_EQ(pixelalpha(datapixels("story/3/tree1.png"), 210, 720), 255);
-    EXPECT_EQ(pixelalpha(datapixels("story/3/tree4.png"), 206, 720), 255);
+    EXPECT_EQ(pixelalpha(datapixels("story/3/tree1.png"), sc::standingfoot.x, sc::standingfoot.y - 6), 255);
+    EXPECT_EQ(pixelalpha(datapixels("story/3/tree4.png"), sc::felledfoot.x, sc::felledfoot.y - 5), 255);
     for (const char* tool : {"story/3/pliers.png", "story/3/canister.png", "story/3/saw1.png", "story/3/cardoor1.png"}) {
         Placed p = centred(tool, 0, 0);
         EXPECT_GT(filled(p, -8, -4, 8, 4), 0.6f) << tool;
     }
-    // The shadow reaches left from its handle (900, 60).
+    // The shadow reaches left from its handle.
     plat::Pixels sh = datapixels("story/3/treesh.png");
-    EXPECT_GT(pixelalpha(sh, 300, 60), 40);
-    EXPECT_LT(pixelalpha(sh, 940, 60), 20);
+    EXPECT_GT(pixelalpha(sh, 300, sc::shadowfoot.y), 40);
+    EXPECT_LT(pixelalpha(sh, sc::shadowfoot.x + 40, sc::shadowfoot.y), 20);
 }
 
 // Chapter 4's hotspots are shown only under the pointer over the scene: see-through
@@ -242,8 +252,9 @@ TEST(DataStoryA, ChapterFourHotspotsAreHighlights) {
         for (size_t i = 3; i < px.rgba.size(); i += 4) clear += px.rgba[i] < 255;
         EXPECT_GT(clear, px.w * px.h / 4) << spot;
     }
-    Placed grate{datapixels("story/4/0.png"), 1932, 676};
-    Placed cover{datapixels("story/4/e3.png"), 1933, 678};
+    namespace sc = scenes::chapter4;
+    Placed grate{datapixels("story/4/0.png"), sc::gullyx, sc::gullyy};
+    Placed cover{datapixels("story/4/e3.png"), sc::heapx, sc::heapy};
     EXPECT_GT(filled(cover, 1990, 700, 2080, 740), 0.9f);
     EXPECT_GT(filled(grate, 1950, 690, 2110, 750), 0.9f);
 }

@@ -14,6 +14,11 @@
 #include "platform/platform.h"
 #include "screens/chapters.h"
 #include "screens/maproll.h"
+#include "screens/scenes/chapter10.h"
+#include "screens/scenes/chapter5.h"
+#include "screens/scenes/chapter6.h"
+#include "screens/scenes/chapter8.h"
+#include "screens/scenes/chapter9.h"
 #include "screens/story.h"
 #include "shell/startup.h"
 #include "tests/datacheck.h"
@@ -133,8 +138,11 @@ TEST(DataStoryLate, LeversTurnAboutAPointOnThem) {
         const char* glow;
         int gx, gy;
     };
-    static const Case cases[] = {{"story/6/s1.png", 3, 34, "story/6/s1-glow.png", 8, 39},
-                                 {"story/9/lever.png", 6, 52, "story/9/lever-glow.png", 11, 56}};
+    namespace ch6 = scenes::chapter6;
+    static const Case cases[] = {{"story/6/s1.png", ch6::leverpivotx, ch6::leverpivoty, "story/6/s1-glow.png",
+                                  ch6::leverglowpivotx, ch6::leverglowpivoty},
+                                 {"story/9/lever.png", scenes::chapter9::leverpivot.x, scenes::chapter9::leverpivot.y,
+                                  "story/9/lever-glow.png", 11, 56}};
     for (const Case& k : cases) {
         EXPECT_GE(pixelalpha(datapixels(k.lever), k.hx, k.hy), 128) << k.lever;
         EXPECT_LT(pixelalpha(datapixels(k.glow), k.gx, k.gy), 128) << k.glow << " should be hollow over the pivot";
@@ -144,21 +152,26 @@ TEST(DataStoryLate, LeversTurnAboutAPointOnThem) {
 // Chapter 6: the door frame leaves its opening clear, so the panel, the lever and its lamps
 // behind it show, and hides the panel where it slides to the right.
 TEST(DataStoryLate, DoorFrameOpensOnItsLeft) {
-    plat::Pixels frame = datapixels("story/6/door1.png");  // top-left at scene (2130, 410)
-    for (auto [sx, sy] : {std::pair{2195, 592}, std::pair{2202, 617}, std::pair{2290, 585}, std::pair{2140, 460}})
-        EXPECT_EQ(pixelalpha(frame, sx - 2130, sy - 410), 0) << sx << "," << sy;
-    for (auto [sx, sy] : {std::pair{2500, 585}, std::pair{2700, 460}, std::pair{2290, 420}})
-        EXPECT_EQ(pixelalpha(frame, sx - 2130, sy - 410), 255) << sx << "," << sy;
+    namespace sc = scenes::chapter6;
+    plat::Pixels frame = datapixels("story/6/door1.png");  // by its top-left corner
+    EXPECT_EQ(frame.w, sc::framew);
+    EXPECT_EQ(frame.h, sc::frameh);
+    for (auto [sx, sy] : {std::pair{sc::leverx, sc::levery}, std::pair{sc::lampsx, sc::lampsy},
+                          std::pair{sc::panelx, sc::panely}, std::pair{2140, 460}})
+        EXPECT_EQ(pixelalpha(frame, sx - sc::framex, sy - sc::framey), 0) << sx << "," << sy;
+    for (auto [sx, sy] : {std::pair{2500, sc::panely}, std::pair{2700, 460}, std::pair{sc::panelx, 420}})
+        EXPECT_EQ(pixelalpha(frame, sx - sc::framex, sy - sc::framey), 255) << sx << "," << sy;
 }
 
-// Chapter 6: the whole window is painted in the wall; the cracked picture drawn over it at
-// (1789, 142) lines up with it, frame on frame.
+// Chapter 6: the whole window is painted in the wall; the cracked picture drawn over it
+// lines up with it, frame on frame.
 TEST(DataStoryLate, WindowPictureLinesUpWithThePaintedWindow) {
     plat::Pixels wall = datapixels("story/6/bgb.jpg");  // scene x 1366 on
     plat::Pixels win = datapixels("story/6/window1.png");
     for (auto [wx, wy] : {std::pair{8, 75}, std::pair{190, 40}, std::pair{100, 8}, std::pair{100, 145}}) {
         const std::uint8_t* a = pixelrgba(win, wx, wy);
-        const std::uint8_t* b = pixelrgba(wall, 1789 - 100 + wx - 1366, 142 - 75 + wy);
+        const std::uint8_t* b =
+            pixelrgba(wall, scenes::chapter6::windowx - 100 + wx - 1366, scenes::chapter6::windowy - 75 + wy);
         for (int ch = 0; ch < 3; ++ch) EXPECT_NEAR(a[ch], b[ch], 28) << wx << "," << wy;
     }
 }
@@ -166,10 +179,13 @@ TEST(DataStoryLate, WindowPictureLinesUpWithThePaintedWindow) {
 // Chapter 8: the seven generator lamps sit on the painted generator, whose highlight is
 // its hit shape; the lamps' places lie inside it.
 TEST(DataStoryLate, GeneratorLampsSitOnTheGenerator) {
-    plat::Pixels gen = datapixels("story/8/gen-glow.png");  // centred on (727, 605)
-    for (int k = 1; k <= 7; ++k) {
-        int sx = 745 + 10 * (k - 1), sy = 534 - 3 * (k - 1);
-        EXPECT_EQ(pixelalpha(gen, sx - 727 + 125, sy - 605 + 100), 255) << "lamp " << k;
+    namespace sc = scenes::chapter8;
+    plat::Pixels gen = datapixels("story/8/gen-glow.png");  // centred on the generator
+    ASSERT_EQ(gen.w, sc::genw);
+    ASSERT_EQ(gen.h, sc::genh);
+    for (int k = 0; k < 7; ++k) {
+        int dx = sc::genlampdx + sc::genlampstepx * k, dy = sc::genlampdy + sc::genlampstepy * k;
+        EXPECT_EQ(pixelalpha(gen, sc::genw / 2 + dx, sc::genh / 2 + dy), 255) << "lamp " << k + 1;
     }
 }
 
@@ -193,9 +209,12 @@ TEST(DataStoryLate, CraneHookMeetsTheContainer) {
 // Chapter 9: the ship carries the door, the lever and the four lamps where the scene draws
 // them, and the jetty's deck runs the whole width in front of it.
 TEST(DataStoryLate, ShipHoldsItsPiecesWhereTheSceneDrawsThem) {
-    plat::Pixels ship = datapixels("story/9/ship.png");  // centred: offsets from (500, 200)
-    for (auto [dx, dy] : {std::pair{50, 75}, std::pair{470, 70}, std::pair{-20, -28}, std::pair{47, -14}})
-        EXPECT_EQ(pixelalpha(ship, 500 + dx, 200 + dy), 255) << dx << "," << dy;
+    namespace sc = scenes::chapter9;
+    plat::Pixels ship = datapixels("story/9/ship.png");  // centred: offsets from its centre
+    ASSERT_EQ(ship.w, sc::shipw);
+    ASSERT_EQ(ship.h, sc::shiph);
+    for (sc::Spot p : {sc::door, sc::lever, sc::lamps[0], sc::lamps[1], sc::lamps[2], sc::lamps[3]})
+        EXPECT_EQ(pixelalpha(ship, sc::shipw / 2 + p.x, sc::shiph / 2 + p.y), 255) << p.x << "," << p.y;
     plat::Pixels jetty = datapixels("story/9/steg.png");
     for (int x = 10; x < jetty.w; x += 7) EXPECT_EQ(pixelalpha(jetty, x, 60), 255) << x;
     // The lever at scene (1820, 450) stands above the jetty, which starts at y 468.
@@ -203,7 +222,7 @@ TEST(DataStoryLate, ShipHoldsItsPiecesWhereTheSceneDrawsThem) {
 }
 
 // Chapter 10: the sky and the clouds show behind the halves; the land and sea are solid,
-// and the ship at (860, 340) floats on the sea.
+// and the ship floats on the sea.
 TEST(DataStoryLate, EndingHalvesLeaveTheSkyOpen) {
     for (const char* half : {"story/10/bga.png", "story/10/bgb.png"}) {
         plat::Pixels px = datapixels(half);
@@ -213,7 +232,8 @@ TEST(DataStoryLate, EndingHalvesLeaveTheSkyOpen) {
         }
     }
     plat::Pixels a = datapixels("story/10/bga.png");
-    EXPECT_EQ(pixelalpha(a, 860, 340 + 122 - 20), 255);
+    namespace sc = scenes::chapter10;
+    EXPECT_EQ(pixelalpha(a, sc::shipx, sc::shipy + sc::shiphandley - 20), 255);
 }
 
 // ---------------------------------------------------------------------------
@@ -234,7 +254,7 @@ TEST_F(DrawnScene, Chapter5LowerCrateTakesItsPush) {
     enterchapter(5);
     closechapterroll();
     settle(storyscrolltime(380, 400, 450) + 1);
-    clickscene(1580, 397);
+    clickscene(scenes::chapter5::box2x, scenes::chapter5::box2y);
     EXPECT_EQ(ch5box2pushes, 1);
     game->capture("drawn-5");
 }
@@ -245,7 +265,7 @@ TEST_F(DrawnScene, Chapter6WindowTakesTheStone) {
     settle(storyscrolltime(480, 500, 550) + 1);
     clickscene(1800, 740);
     ASSERT_EQ(ch6stone1, 1);
-    clickscene(1789, 142);
+    clickscene(scenes::chapter6::windowx, scenes::chapter6::windowy);
     EXPECT_EQ(ch6window, 1);
     game->capture("drawn-6");
 }
@@ -254,9 +274,9 @@ TEST_F(DrawnScene, Chapter8LidAndGeneratorTakeClicks) {
     enterchapter(8);
     closechapterroll();
     settle(51);
-    clickpanned(2280, 612);
+    clickpanned(scenes::chapter8::trunkx, scenes::chapter8::lidy);
     EXPECT_EQ(ch8lid, 1);
-    clickpanned(727, 605);
+    clickpanned(scenes::chapter8::genx, scenes::chapter8::geny);
     EXPECT_EQ(ch8gen, 1);
     game->capture("drawn-8");
 }
@@ -265,7 +285,7 @@ TEST_F(DrawnScene, Chapter9DoorAnswersOnTheShip) {
     enterchapter(9);
     closechapterroll();
     settle(storyscrolltime(280, 260, 320) + 251);
-    clickscene(ch9shipx + 50.0f, ch9shipy + 75.0f);
+    clickscene(ch9shipx + static_cast<float>(scenes::chapter9::door.x), ch9shipy + static_cast<float>(scenes::chapter9::door.y));
     EXPECT_EQ(captionnum, CAPTION_CH9_SHUTTIGHT);
     game->capture("drawn-9");
 }

@@ -9,6 +9,7 @@
 #include "popups/popupframes.h"
 #include "screens/chapters.h"
 #include "screens/maproll.h"
+#include "screens/scenes/chapter1.h"
 #include "screens/story.h"
 #include "shell/fade.h"
 #include "shell/images.h"
@@ -139,11 +140,12 @@ TEST_F(ChapterOne, EachHidingPlaceShowsTheRollInItsOwnPose) {
         int place, clickdx, clicky, rolldx, rolly, angle;
         float scale;
     };
+    namespace sc = scenes::chapter1;
     const Case cases[] = {
-        {1, -66, 587, -66, 592, 90, 0.1f},
-        {2, -20, 444, -20, 444, 25, 0.07f},
-        {3, -110, 434, -110, 434, -25, 0.07f},
-        {4, -13, 273, -21, 285, -15, 0.06f},
+        {1, sc::carpetdx, sc::carpety, -66, 592, 90, 0.1f},
+        {2, sc::pillow1dx, sc::pillow1y, -20, 444, 25, 0.07f},
+        {3, sc::pillow2dx, sc::pillow2y, -110, 434, -25, 0.07f},
+        {4, sc::clockdx, sc::clocky, -21, 285, -15, 0.06f},
     };
     tohome();
     for (const Case& c : cases) {
@@ -162,7 +164,7 @@ TEST_F(ChapterOne, EachHidingPlaceShowsTheRollInItsOwnPose) {
 
 TEST_F(ChapterOne, RoomAnswersTheCharacterAndClicksOnNothing) {
     tohome();
-    clickat(wideoffx + 300, 340);
+    clickat(wideoffx + (scenes::chapter1::unclex0 + scenes::chapter1::unclex1) / 2, 340);
     EXPECT_EQ(captionnum, CAPTION_CH1_GRRR);
     clickat(centerx + 400, 150);
     EXPECT_EQ(captionnum, CAPTION_CH1_DUST);

@@ -5,6 +5,7 @@
 #include "cards/leveltables.h"
 #include "screens/chapters.h"
 #include "screens/maproll.h"
+#include "screens/scenes/chapter2.h"
 #include "screens/story.h"
 #include "shell/fade.h"
 #include "shell/players.h"
@@ -45,7 +46,7 @@ protected:
 };
 
 TEST_F(ChapterTwo, PuzzleSolvedByClicksLeadsOnToTheLevel) {
-    const int heap = 1295, heapy = 620, plank = 1932;
+    const int heap = scenes::chapter2::pilex, heapy = scenes::chapter2::piley, plank = scenes::chapter2::plankx;
     auto checks = [&](int step) {
         switch (step) {
             case 0:
@@ -90,19 +91,20 @@ TEST_F(ChapterTwo, PuzzleSolvedByClicksLeadsOnToTheLevel) {
 
 TEST_F(ChapterTwo, SideObjectsAnswerAndTheMowerStopsOnceThePlankFalls) {
     ready();
-    clickat(sx(1300), 387);  // murkling2 behind the closed door: the door takes it
+    namespace sc = scenes::chapter2;
+    clickat(sx(sc::eyesx), sc::eyesy);  // murkling2 behind the closed door: the door takes it
     EXPECT_EQ(ch2door, 1);
     game.frames(12);
     EXPECT_EQ(ch2door, 11);
-    clickat(sx(1300), 387);
+    clickat(sx(sc::eyesx), sc::eyesy);
     EXPECT_EQ(captionnum, CAPTION_CH2_MURKLING);
-    clickat(sx(1932) - 15, 300);  // the crow on the plank's top
+    clickat(sx(sc::plankx) - 15, 300);  // the crow on the plank's top
     EXPECT_EQ(captionnum, CAPTION_CH2_CROWHIGH);
     EXPECT_EQ(ch2crowgone, 0);
     clickat(centerx, 150);  // nothing there
     EXPECT_EQ(captionnum, CAPTION_CH2_MUD);
     ch2iron = 1;
-    clickat(sx(1932), 600);
+    clickat(sx(sc::plankx), 600);
     ASSERT_EQ(ch2fall, 1);
     clickat(sx(1450), 410);
     EXPECT_EQ(ch2mower, 0) << "the mower cannot be set rolling once the plank falls";

@@ -13,6 +13,13 @@
 #include "platform/testing.h"
 #include "screens/chapters.h"
 #include "screens/maproll.h"
+#include "screens/scenes/chapter3.h"
+#include "screens/scenes/chapter4.h"
+#include "screens/scenes/chapter5.h"
+#include "screens/scenes/chapter6.h"
+#include "screens/scenes/chapter7.h"
+#include "screens/scenes/chapter8.h"
+#include "screens/scenes/chapter9.h"
 #include "screens/story.h"
 #include "shell/fade.h"
 #include "shell/players.h"
@@ -92,11 +99,11 @@ const std::vector<Block> chapter3blocks = {{"tree1.png", 420, 740},  {"pliers.pn
                                            {"plane.png", 600, 110},  {"cardoor1.png", 200, 150}};
 
 // Scene points inside each object's promised shape.
-constexpr int treex = 2203, treey = 300;
-constexpr int pliersx = 860, pliersy = 670;
-constexpr int canisterx = 453, canistery = 566;
-constexpr int sawx = 2478, sawy = 652;
-constexpr int planex = 700, planey = 568;
+constexpr int treex = scenes::chapter3::treex, treey = 300;
+constexpr int pliersx = scenes::chapter3::pliersx, pliersy = scenes::chapter3::pliersy;
+constexpr int canisterx = scenes::chapter3::canisterx, canistery = scenes::chapter3::canistery;
+constexpr int sawx = scenes::chapter3::sawx, sawy = scenes::chapter3::sawy;
+constexpr int planex = 700, planey = scenes::chapter3::planey;
 constexpr int cardoorx = 2420, cardoory = 560;
 constexpr int nothingx = 1300, nothingy = 300;
 
@@ -172,8 +179,8 @@ TEST_F(StoryChapter, Chapter4AnswersItsPlacesAndEndsAtTheGully) {
         if (step != 0) return;
         EXPECT_EQ(IsChannelPlaying(storychannel), 1) << "the rain's loop";
         const CaptionCase cases[] = {
-            {"the first place", 2020 + 75, 388 + 60, CAPTION_CH4_PUDDLE},
-            {"the second place", 2557 + 40, 100, CAPTION_CH4_CLOUDS},
+            {"the first place", scenes::chapter4::puddlex + 75, scenes::chapter4::puddley + 60, CAPTION_CH4_PUDDLE},
+            {"the second place", scenes::chapter4::cloudx + 40, 100, CAPTION_CH4_CLOUDS},
             {"nothing", 2300, 600, CAPTION_CH4_SPLASH},
         };
         for (const CaptionCase& c : cases) {
@@ -210,11 +217,11 @@ const std::vector<Block> chapter5blocks = {{"box2.png", 200, 150}, {"box1.png", 
 
 // Below box1's reach on box2, above box2's on box1: the two overlap once box2 has moved.
 void clickbox2(StoryChapter&, Harness& game) {
-    game.click(1580 + ch5box2x + storyscroll, 440);
+    game.click(scenes::chapter5::box2x + ch5box2x + storyscroll, 440);
     game.frames(1);
 }
 void clickbox1(Harness& game) {
-    game.click(TruncateToInt(1900.0f + ch5box1x) + storyscroll, 300);
+    game.click(TruncateToInt(static_cast<float>(scenes::chapter5::box1x) + ch5box1x) + storyscroll, 300);
     game.frames(1);
 }
 
@@ -239,7 +246,7 @@ protected:
 TEST_F(Chapter5, PushingBox2FourTimesThenBox1TwiceSolvesIt) {
     auto checks = [&](int step) {
         if (step == 0) {
-            clickscene(1542, 672);
+            clickscene(scenes::chapter5::bodyx, scenes::chapter5::bodyy);
             EXPECT_EQ(captionnum, CAPTION_CH5_OOPS) << "the skeleton";
             EXPECT_EQ(ch5skull, 2);
         } else if (step <= 4) {
@@ -319,7 +326,7 @@ protected:
     }
 };
 
-constexpr int windowx = 1789, windowy = 142;
+constexpr int windowx = scenes::chapter6::windowx, windowy = scenes::chapter6::windowy;
 
 TEST_F(Chapter6, TheLadderComesDownAndTwoStonesBreakTheWindow) {
     auto checks = [](int step) {
@@ -359,11 +366,11 @@ TEST_F(Chapter6, WrongClicksAnswerWithTheirCaptions) {
         clickscene(c.x, c.y);
         expectcaption(c);
     }
-    clickscene(1800, 740);
+    clickscene(scenes::chapter6::stone1x, scenes::chapter6::stone1y);
     ASSERT_EQ(ch6stone1, 1);
     const CaptionCase carrying[] = {
         {"nothing, with a stone", 1300, 400, CAPTION_CH6_SAVESTONE},
-        {"the other stone, with one carried", 1870, 720, CAPTION_CH6_SAVESTONE},
+        {"the other stone, with one carried", scenes::chapter6::stone2x, scenes::chapter6::stone2y, CAPTION_CH6_SAVESTONE},
     };
     for (const CaptionCase& c : carrying) {
         clickscene(c.x, c.y);
@@ -389,7 +396,7 @@ protected:
     }
 };
 
-constexpr int boxx = 1232, boxy = 456, keyx = 1228, keyy = 502, lockx = 1336, locky = 458;
+constexpr int lockx = scenes::chapter7::lockx, locky = scenes::chapter7::locky;
 
 TEST_F(Chapter7, TheKeyOpensTheLockAndTheCraneLiftsTheContainerOut) {
     auto checks = [](int step) {
@@ -440,8 +447,10 @@ protected:
     }
 };
 
-constexpr int lidx = 2280, lidy = 612, cablex = 2275, cabley = 645, socketx = 1234, sockety = 697;
-constexpr int genx = 727, geny = 605;
+constexpr int lidx = scenes::chapter8::trunkx, lidy = scenes::chapter8::lidy;
+constexpr int cablex = scenes::chapter8::cablex, cabley = scenes::chapter8::cabley;
+constexpr int socketx = scenes::chapter8::socketx, sockety = scenes::chapter8::plugy;
+constexpr int genx = scenes::chapter8::genx, geny = scenes::chapter8::geny;
 
 TEST_F(Chapter8, CableAndGeneratorLightTheBoathouse) {
     auto checks = [](int step) {
@@ -510,8 +519,8 @@ protected:
     void SetUp() override { enter(9, chapter9blocks); }
     int t() const { return storyscrolltime(280, 260, 320); }
     // Points on board, taken where the ship is now; it moves at most 3 pixels a frame.
-    void clicklever() { clickat(470, 70 - 20); }
-    void clickdoor() { clickat(50, 75); }
+    void clicklever() { clickat(scenes::chapter9::lever.x, scenes::chapter9::lever.y - 20); }
+    void clickdoor() { clickat(scenes::chapter9::door.x, scenes::chapter9::door.y); }
     void clickat(int dx, int dy) {
         game->click(TruncateToInt(ch9shipx) + dx + storyscroll, TruncateToInt(ch9shipy) + dy);
         game->frames(1);

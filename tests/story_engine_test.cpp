@@ -7,6 +7,7 @@
 #include "cards/leveltables.h"
 #include "popups/popupframes.h"
 #include "screens/maproll.h"
+#include "screens/scenes/chapter2.h"
 #include "screens/story.h"
 #include "shell/effects.h"
 #include "shell/fade.h"
@@ -34,7 +35,7 @@ void enterchapter(Harness& game, int chapter, int level = 10) {
 void closeroll(Harness& game) { ASSERT_TRUE(closeopenroll(game)); }
 
 // Where chapter 2's top plank lies on the screen now.
-int plank2x() { return 1295 + storyscroll; }
+int plank2x() { return scenes::chapter2::pilex + storyscroll; }
 
 class StoryEngine : public ::testing::Test {
 protected:
@@ -268,7 +269,7 @@ TEST_F(StoryEngine, ClicksOnThePauseAPopupOrTheFadeOutDoNotReachTheScene) {
             ASSERT_TRUE(game.framesuntil([] { return popupfade >= POPUPFULL; }, 40));
         }
         if (block == FADEOUT) goscreen(SCREEN_MAP, 0), game.frames(1);
-        game.click(plank2x(), 620);
+        game.click(plank2x(), scenes::chapter2::piley);
         game.frames(1);
         EXPECT_EQ(ch2plank2 > 0, block == NONE) << block;
         if (block == PAUSE) {

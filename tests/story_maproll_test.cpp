@@ -61,7 +61,7 @@ TEST_F(MapRoll, FliesInUnrollsAndPlacesItsWalkersOnSchedule) {
     EXPECT_EQ(maprollx, centerx);
     EXPECT_EQ(maprolly, centery);
     while (maprollunroll < 40) frame();
-    EXPECT_EQ(maprollhalf, 450);
+    EXPECT_EQ(maprollhalf, maproll::sheetw / 2) << "the roll opens to the sheet's whole width";
     EXPECT_EQ(maprollarrowlevel, 10);
     EXPECT_EQ(uilayer, 2);
     // Arrow: still for 50 frames, then 50 steps onto its point.

@@ -3,6 +3,15 @@
 #include "platform/platform.h"
 
 #include "screens/maproll.h"
+#include "screens/scenes/chapter1.h"
+#include "screens/scenes/chapter2.h"
+#include "screens/scenes/chapter3.h"
+#include "screens/scenes/chapter4.h"
+#include "screens/scenes/chapter5.h"
+#include "screens/scenes/chapter6.h"
+#include "screens/scenes/chapter7.h"
+#include "screens/scenes/chapter8.h"
+#include "screens/scenes/chapter9.h"
 #include "screens/story.h"
 #include "shell/startup.h"
 #include "tests/harness.h"
@@ -28,7 +37,9 @@ bool chapter1(Harness& game, const StoryStep& after) {
         int dx, y;
     };
     // The clock, the first pillow, the second pillow, the carpet.
-    static constexpr Place places[] = {{-13, 273}, {-20, 444}, {-110, 434}, {-66, 587}};
+    namespace sc = scenes::chapter1;
+    static constexpr Place places[] = {
+        {sc::clockdx, sc::clocky}, {sc::pillow1dx, sc::pillow1y}, {sc::pillow2dx, sc::pillow2y}, {sc::carpetdx, sc::carpety}};
     int n = 1;
     for (const Place& p : places) {
         if (homerollfound > 0) break;
@@ -57,7 +68,7 @@ bool chapter2(Harness& game, const StoryStep& after) {
     int scrolltime = storyscrolltime(280, 300, 350);
     if (!game.framesuntil([scrolltime] { return storyframe > scrolltime; }, 600)) return false;
     step(after, 0);
-    const int heap = 1295, heapy = 620, plank = 1932;
+    const int heap = scenes::chapter2::pilex, heapy = scenes::chapter2::piley, plank = scenes::chapter2::plankx;
     clickscene(game, heap, heapy);
     step(after, 1);
     game.frames(20);
@@ -84,18 +95,19 @@ bool readyafter(Harness& game, int frame) {
 bool chapter3(Harness& game, const StoryStep& after) {
     if (!readyafter(game, 51)) return false;
     step(after, 0);
-    clickpanned(game, 860, 670);  // the pliers
+    namespace sc = scenes::chapter3;
+    clickpanned(game, sc::pliersx, sc::pliersy);
     step(after, 1);
-    clickpanned(game, 700, 568);  // the plane
+    clickpanned(game, 700, sc::planey);  // the plane
     step(after, 2);
     if (!game.framesuntil([] { return ch3plane >= 40; }, 60)) return false;
-    clickpanned(game, 453, 566);  // the canister
+    clickpanned(game, sc::canisterx, sc::canistery);
     step(after, 3);
     clickpanned(game, 2420, 560);  // the car's boot
     if (!game.framesuntil([] { return ch3cardoor >= 12; }, 30)) return false;
-    clickpanned(game, 2478, 652);  // the saw
+    clickpanned(game, sc::sawx, sc::sawy);
     step(after, 4);
-    clickpanned(game, 2203, 300);  // the tree
+    clickpanned(game, sc::treex, 300);  // the tree
     step(after, 5);
     return ch3tree > 0;
 }
@@ -104,7 +116,7 @@ bool chapter3(Harness& game, const StoryStep& after) {
 bool chapter4(Harness& game, const StoryStep& after) {
     if (!readyafter(game, storyscrolltime(455, 484, 560) + 1)) return false;
     step(after, 0);
-    clickscene(game, 1932 + 100, 676 + 45);
+    clickscene(game, scenes::chapter4::gullyx + 100, scenes::chapter4::gullyy + 45);
     step(after, 1);
     return ch4gully > 0;
 }
@@ -115,13 +127,13 @@ bool chapter5(Harness& game, const StoryStep& after) {
     step(after, 0);
     for (int push = 1; push <= 4; ++push) {
         if (!game.framesuntil([] { return ch5box2move == 0; }, 100)) return false;
-        clickscene(game, 1580 + ch5box2x, 440);  // below box1's reach on box2
+        clickscene(game, scenes::chapter5::box2x + ch5box2x, 440);  // below box1's reach on box2
         step(after, push);
     }
     for (int push = 1; push <= 2; ++push) {
         if (!game.framesuntil([] { return ch5box2move == 0 && ch5box1move == 0; }, 100)) return false;
         if (push == 1) step(after, 5);
-        clickscene(game, TruncateToInt(1900.0f + ch5box1x), 300);  // above box2's on box1
+        clickscene(game, TruncateToInt(static_cast<float>(scenes::chapter5::box1x) + ch5box1x), 300);  // above box2's on box1
     }
     step(after, 6);
     return ch5box1pushes == 2;
@@ -130,19 +142,19 @@ bool chapter5(Harness& game, const StoryStep& after) {
 // Chapter 6: the door, the ladder's lever, and two stones through the window.
 bool chapter6(Harness& game, const StoryStep& after) {
     if (!readyafter(game, storyscrolltime(480, 500, 550) + 1)) return false;
-    const int windowx = 1789, windowy = 142;
-    clickscene(game, 2290, 585);  // the door
+    namespace sc = scenes::chapter6;
+    clickscene(game, sc::panelx, sc::panely);  // the door
     step(after, 1);
     if (!game.framesuntil([] { return storydoor > 59; }, 40)) return false;
-    clickscene(game, 2195, 592);  // the lever
+    clickscene(game, sc::leverx, sc::levery);
     step(after, 2);
-    clickscene(game, 1800, 740);  // the first stone
+    clickscene(game, sc::stone1x, sc::stone1y);  // the first stone
     step(after, 3);
-    clickscene(game, windowx, windowy);
+    clickscene(game, sc::windowx, sc::windowy);
     step(after, 4);
-    clickscene(game, 1870, 720);  // the second stone
+    clickscene(game, sc::stone2x, sc::stone2y);  // the second stone
     step(after, 5);
-    clickscene(game, windowx, windowy);
+    clickscene(game, sc::windowx, sc::windowy);
     step(after, 6);
     return ch6window == 2;
 }
@@ -150,12 +162,13 @@ bool chapter6(Harness& game, const StoryStep& after) {
 // Chapter 7: the box opened, its key into the lock; the crane does the rest.
 bool chapter7(Harness& game, const StoryStep& after) {
     if (!readyafter(game, storyscrolltime(300, 300, 340) + 1)) return false;
-    clickscene(game, 1232, 456);  // the box
+    namespace sc = scenes::chapter7;
+    clickscene(game, sc::boxx, sc::boxy);
     step(after, 1);
     if (!game.framesuntil([] { return ch7box == 6; }, 30)) return false;
-    clickscene(game, 1228, 502);  // the key
+    clickscene(game, sc::keyx, sc::keyy);
     step(after, 2);
-    clickscene(game, 1336, 458);  // the lock
+    clickscene(game, sc::lockx, sc::locky);
     step(after, 3);
     return ch7lock == 1;
 }
@@ -163,14 +176,15 @@ bool chapter7(Harness& game, const StoryStep& after) {
 // Chapter 8: the lid, its cable into the socket, the generator started.
 bool chapter8(Harness& game, const StoryStep& after) {
     if (!readyafter(game, 51)) return false;
-    clickpanned(game, 2280, 612);  // the lid
+    namespace sc = scenes::chapter8;
+    clickpanned(game, sc::trunkx, sc::lidy);  // the lid
     step(after, 1);
     if (!game.framesuntil([] { return ch8lid > 30; }, 40)) return false;
-    clickpanned(game, 2275, 645);  // the cable
+    clickpanned(game, sc::cablex, sc::cabley);
     step(after, 2);
-    clickpanned(game, 1234 + 250, 697 + 80);  // near the socket
+    clickpanned(game, sc::socketx + 250, sc::plugy + 80);  // near the socket
     step(after, 3);
-    clickpanned(game, 727, 605);  // the generator
+    clickpanned(game, sc::genx, sc::geny);
     step(after, 4);
     return ch8gen > 0;
 }
@@ -183,7 +197,8 @@ bool chapter9(Harness& game, const StoryStep& after) {
     step(after, 1);
     int moored = storyscrolltime(280, 260, 320) + 250 + 1;
     if (!game.framesuntil([moored] { return storyframe > moored; }, 800)) return false;
-    clickat(game, TruncateToInt(ch9shipx) + 470 + storyscroll, TruncateToInt(ch9shipy) + 50);
+    clickat(game, TruncateToInt(ch9shipx) + scenes::chapter9::lever.x + storyscroll,
+            TruncateToInt(ch9shipy) + scenes::chapter9::lever.y - 20);
     step(after, 2);
     return ch9lever > 0;
 }

@@ -6,6 +6,7 @@
 
 #include "makedata/bgscenery.h"
 #include "makedata/jobs.h"
+#include "screens/scenes/title.h"
 
 namespace makedata {
 
@@ -21,13 +22,8 @@ constexpr int skyw = 2000, middlew = 2100, nearw = 3000;
 constexpr int middlesplit = 1000;  // e2a | e2b
 constexpr float neartop = 392.0f;  // the near layer keeps clear above this: lights lie there
 
-// Top-left corners of the window lights inside e2b; the game draws light n there.
-struct Pane {
-    int x, y;
-};
-constexpr Pane panes[11] = {{374, 85},  {311, 173}, {369, 131}, {450, 141}, {315, 244}, {348, 216},
-                            {451, 201}, {321, 316}, {402, 310}, {470, 297}, {549, 354}};
-constexpr int lightw = 16, lighth = 20;
+// The window lights inside e2b; the game draws light n there.
+constexpr int lightw = scenes::title::lightw, lighth = scenes::title::lighth;
 
 Canvas titlesky() {
     Canvas c(skyw, titleh);
@@ -39,8 +35,8 @@ Canvas titlesky() {
             {768.0f, rgb(0xf9dc9c)}});
     starfield(c, 0.0f, 0.0f, skyw, 150.0f, 70, rgb(0xfff2d0, 0.7f), 11);
     halo(c, 1180.0f, 430.0f, 420.0f, rgb(0xf6a867, 0.45f));
-    halo(c, 1180.0f, 430.0f, 120.0f, rgb(0xfff0b0, 0.6f));
-    fill(c, circle(1180.0f, 430.0f, 44.0f), radialgradient({1170.0f, 420.0f}, 50.0f, rgb(0xfffbe0), rgb(0xfbd88a)));
+    halo(c, 1180.0f, 430.0f, 120.0f, rgb(pal::goldlight, 0.6f));
+    fill(c, circle(1180.0f, 430.0f, 44.0f), radialgradient({1170.0f, 420.0f}, 50.0f, st::lampcore, rgb(0xfbd88a)));
     // Long streaks of lit haze far behind the drifting clouds.
     Canvas streaks(skyw, titleh);
     for (int i = 0; i < 14; ++i) {
@@ -84,7 +80,7 @@ void manor(Canvas& c, float ox) {
     fill(c, polygon({{ox + 506, 340}, {ox + 560, 286}, {ox + 618, 340}}), lineargradient({ox + 506, 0}, {ox + 618, 0}, lighter(roof, 0.15f), darker(roof, 0.3f)));
     fill(c, roundrect(ox + 578, 372, 18, 40, 8), trim);
     fill(c, roundrect(ox + 340, 370, 26, 60, 12), trim);
-    for (const Pane& p : panes) {
+    for (scenes::title::Spot p : scenes::title::lights) {
         float x = ox + p.x, y = static_cast<float>(p.y);
         fill(c, roundrect(x - 3, y - 3, lightw + 6, lighth + 6, 4), trim);
         fill(c, rect(x, y, lightw, lighth), lineargradient({x, y}, {x + lightw, y + lighth}, rgb(0x5b5a88), rgb(0x2f2d52)));
@@ -123,7 +119,7 @@ void lantern(Canvas& c, float x, float ground, float h) {
     stroke(c, line(x, ground, x, ground - h), 4.0f, st::wooddark);
     stroke(c, line(x, ground - h + 2.0f, x + 12.0f, ground - h + 2.0f), 3.0f, st::wooddark);
     halo(c, x + 12.0f, ground - h + 16.0f, 34.0f, rgb(0xffc070, 0.55f));
-    fill(c, roundrect(x + 6.0f, ground - h + 6.0f, 12.0f, 17.0f, 4.0f), rgb(0xffe2a0));
+    fill(c, roundrect(x + 6.0f, ground - h + 6.0f, 12.0f, 17.0f, 4.0f), st::windowglow);
     stroke(c, roundrect(x + 6.0f, ground - h + 6.0f, 12.0f, 17.0f, 4.0f), 2.0f, st::wooddark);
 }
 
@@ -232,15 +228,15 @@ constexpr float W = backdropw, H = backdroph;
 Canvas meadow() {
     Canvas c(backdropw, backdroph);
     sky(c, {{0.0f, rgb(0x8fc7e0)}, {330.0f, rgb(0xdaf0ee)}, {768.0f, rgb(0xdaf0ee)}});
-    cloud(c, 260, 110, 300, 90, rgb(0xffffff, 0.95f), rgb(0xc9e2ec), 1);
-    cloud(c, 1080, 80, 260, 76, rgb(0xffffff, 0.95f), rgb(0xc9e2ec), 2);
-    cloud(c, 700, 170, 180, 50, rgb(0xffffff, 0.8f), rgb(0xd2e8ef), 3);
+    cloud(c, 260, 110, 300, 90, rgb(pal::white, 0.95f), rgb(0xc9e2ec), 1);
+    cloud(c, 1080, 80, 260, 76, rgb(pal::white, 0.95f), rgb(0xc9e2ec), 2);
+    cloud(c, 700, 170, 180, 50, rgb(pal::white, 0.8f), rgb(0xd2e8ef), 3);
     land(c, hillline(330, 60, 260, 4), H, rgb(0xa6c9a0), 0.1f);
     for (float x : {120.0f, 190.0f, 1180.0f, 1260.0f}) tree(c, x, hillline(330, 60, 260, 4)(x) + 8, 60, rgb(0x86b07a), x);
     Line mid = hillline(420, 70, 340, 5);
-    land(c, mid, H, rgb(0x8fbf62), 0.15f);
+    land(c, mid, H, st::meadow, 0.15f);
     cottage(c, 1040, mid(1040) + 6, 70, 66, {}, 7);
-    tree(c, 960, mid(960) + 10, 110, rgb(0x6f9a4a), 8);
+    tree(c, 960, mid(960) + 10, 110, st::foliage, 8);
     Line nearl = hillline(560, 50, 420, 6);
     land(c, nearl, H, rgb(0x9ccc5e), 0.3f);
     // A sandy path from the foot of the screen up to the cottage.
@@ -248,21 +244,21 @@ Canvas meadow() {
     road.moveto(560, H).cubicto(620, 640, 860, 600, 900, 520).cubicto(930, 470, 1000, 460, 1030, mid(1030) + 4)
         .lineto(1046, mid(1046) + 4).cubicto(1020, 470, 960, 500, 950, 540).cubicto(920, 620, 760, 680, 760, H).close();
     fill(c, road, lineargradient({0, 460}, {0, H}, rgb(0xe6d3a0), rgb(0xd2b57c)));
-    flowers(c, 0, 420, 600, 760, 70, {st::berry, rgb(0xf6f0e0), rgb(0xf1c24a), rgb(0xb98ad0)}, 7, 9);
-    flowers(c, 980, W, 600, 760, 70, {st::berry, rgb(0xf6f0e0), rgb(0xf1c24a), rgb(0xb98ad0)}, 7, 10);
-    tree(c, 70, 700, 330, rgb(0x5f8f40), 11);
-    tree(c, 1310, 720, 360, rgb(0x5f8f40), 12);
-    bush(c, 220, 740, 140, rgb(0x6d9a44), 13);
-    bush(c, 1150, 750, 160, rgb(0x6d9a44), 14);
-    tufts(c, 0, W, [](float) { return 764.0f; }, 60, rgb(0x6d9a44), 22, 15);
+    flowers(c, 0, 420, 600, 760, 70, {st::berry, st::petal, st::petalgold, st::petalplum}, 7, 9);
+    flowers(c, 980, W, 600, 760, 70, {st::berry, st::petal, st::petalgold, st::petalplum}, 7, 10);
+    tree(c, 70, 700, 330, st::foliagedark, 11);
+    tree(c, 1310, 720, 360, st::foliagedark, 12);
+    bush(c, 220, 740, 140, st::shrub, 13);
+    bush(c, 1150, 750, 160, st::shrub, 14);
+    tufts(c, 0, W, [](float) { return 764.0f; }, 60, st::shrub, 22, 15);
     return c;
 }
 
 Canvas reedmarsh() {
     Canvas c(backdropw, backdroph);
     sky(c, {{0.0f, rgb(0x9ccfd8)}, {300.0f, rgb(0xf1e6c4)}, {380.0f, rgb(0xf6e1b4)}, {768.0f, rgb(0xf6e1b4)}});
-    cloud(c, 980, 120, 280, 80, rgb(0xffffff, 0.85f), rgb(0xd9e0d0), 21);
-    cloud(c, 330, 80, 220, 60, rgb(0xffffff, 0.8f), rgb(0xd9e0d0), 22);
+    cloud(c, 980, 120, 280, 80, rgb(pal::white, 0.85f), rgb(0xd9e0d0), 21);
+    cloud(c, 330, 80, 220, 60, rgb(pal::white, 0.8f), rgb(0xd9e0d0), 22);
     Line far = hillline(360, 30, 200, 23);
     for (int i = 0; i < 30; ++i) {
         float x = 48.0f * i + 20.0f * hash01(i, 0, 24);
@@ -270,15 +266,15 @@ Canvas reedmarsh() {
     }
     land(c, far, H, rgb(0x8aa98e), 0.05f);
     // Open water to the foot of the screen.
-    fill(c, rect(0, 380, W, H - 380), lineargradient({0, 380}, {0, H}, {{0.0f, rgb(0xa9d2c6)}, {0.4f, rgb(0x6fa79f)}, {1.0f, rgb(0x3e7f7a)}}));
-    ripples(c, 0, W, 390, 760, 160, rgb(0xe6f4e8, 0.45f), 25);
+    fill(c, rect(0, 380, W, H - 380), lineargradient({0, 380}, {0, H}, {{0.0f, rgb(0xa9d2c6)}, {0.4f, rgb(0x6fa79f)}, {1.0f, st::marsh}}));
+    ripples(c, 0, W, 390, 760, 160, rgb(pal::ripple, 0.45f), 25);
     for (int i = 0; i < 16; ++i) {
         float x = 330.0f + 700.0f * hash01(i, 2, 26), y = 470.0f + 260.0f * hash01(i, 3, 26);
-        lilypad(c, x, y, 16.0f + 18.0f * (y - 470.0f) / 260.0f, rgb(0x6f9a4a), i % 4 == 0, i);
+        lilypad(c, x, y, 16.0f + 18.0f * (y - 470.0f) / 260.0f, st::foliage, i % 4 == 0, i);
     }
     // Reed beds at both sides, thinning toward the middle.
-    reeds(c, 0, 300, 420, 160, 60, rgb(0x7f9a4a), st::wood, 14, 27);
-    reeds(c, 1080, W, 430, 170, 60, rgb(0x7f9a4a), st::wood, 14, 28);
+    reeds(c, 0, 300, 420, 160, 60, st::reed, st::wood, 14, 27);
+    reeds(c, 1080, W, 430, 170, 60, st::reed, st::wood, 14, 28);
     reeds(c, -20, 220, 768, 420, 40, rgb(0x5f7f3a), st::wooddark, 12, 29);
     reeds(c, 1160, W + 20, 768, 440, 40, rgb(0x5f7f3a), st::wooddark, 12, 30);
     reeds(c, 500, 860, 420, 60, 18, rgb(0x8fa45a), st::wood, 4, 31);
@@ -323,8 +319,8 @@ Canvas forest() {
 Canvas lake() {
     Canvas c(backdropw, backdroph);
     sky(c, {{0.0f, rgb(0x88bde0)}, {360.0f, rgb(0xd8ecf2)}, {768.0f, rgb(0xd8ecf2)}});
-    cloud(c, 300, 120, 320, 90, rgb(0xffffff, 0.95f), rgb(0xc6dbe8), 61);
-    cloud(c, 1060, 150, 360, 96, rgb(0xffffff, 0.95f), rgb(0xc6dbe8), 62);
+    cloud(c, 300, 120, 320, 90, rgb(pal::white, 0.95f), rgb(0xc6dbe8), 61);
+    cloud(c, 1060, 150, 360, 96, rgb(pal::white, 0.95f), rgb(0xc6dbe8), 62);
     land(c, [](float x) { return 300.0f - 90.0f * std::max(0.0f, 1.0f - std::fabs(x - 360.0f) / 380.0f) - 50.0f * std::max(0.0f, 1.0f - std::fabs(x - 1000.0f) / 300.0f) + 10.0f * wave(x, 60, 63); },
          H, rgb(0xa9b9d6), 0.05f);
     // Snow on the tallest peak.
@@ -351,8 +347,8 @@ Canvas lake() {
     }
     ripples(c, 0, W, water + 6, H - 10, 140, rgb(0xeaf6fb, 0.4f), 66);
     // An island with a lone tree, and a boat.
-    fill(c, ellipse(1010, 470, 90, 16), rgb(0x6f9a4a));
-    tree(c, 1010, 470, 110, rgb(0x5f8f40), 67);
+    fill(c, ellipse(1010, 470, 90, 16), st::foliage);
+    tree(c, 1010, 470, 110, st::foliagedark, 67);
     Path boat;
     boat.moveto(300, 560).lineto(390, 560).quadto(380, 584, 345, 586).quadto(310, 584, 300, 560).close();
     fill(c, boat, lineargradient({300, 0}, {390, 0}, st::woodlight, st::wooddark));
@@ -364,7 +360,7 @@ Canvas lake() {
 Canvas mill() {
     Canvas c(backdropw, backdroph);
     sky(c, {{0.0f, rgb(0xf2c58a)}, {330.0f, rgb(0xfae6b8)}, {768.0f, rgb(0xfae6b8)}});
-    halo(c, 1000, 260, 300, rgb(0xfff0c0, 0.5f));
+    halo(c, 1000, 260, 300, rgb(pal::moonlight, 0.5f));
     cloud(c, 420, 110, 300, 80, rgb(0xfff4dc, 0.9f), rgb(0xeab98a), 71);
     Line far = hillline(360, 50, 300, 72);
     land(c, far, H, rgb(0xd6b46e), 0.08f);
@@ -453,8 +449,8 @@ Canvas caves() {
         float x, y, h;
         Color color;
     };
-    Crystal crystals[] = {{150, 700, 70, rgb(0x8cc4b8)}, {190, 716, 46, rgb(0xb08fd0)}, {1210, 690, 80, rgb(0xb08fd0)},
-                          {1250, 712, 50, rgb(0x8cc4b8)}, {80, 300, 40, rgb(0x8cc4b8)}, {1290, 340, 44, rgb(0xb08fd0)}};
+    Crystal crystals[] = {{150, 700, 70, st::marshlight}, {190, 716, 46, rgb(0xb08fd0)}, {1210, 690, 80, rgb(0xb08fd0)},
+                          {1250, 712, 50, st::marshlight}, {80, 300, 40, st::marshlight}, {1290, 340, 44, rgb(0xb08fd0)}};
     for (const Crystal& k : crystals) {
         halo(c, k.x, k.y - k.h * 0.5f, k.h * 1.6f, fade(k.color, 0.45f));
         for (int j = -1; j <= 1; ++j) {
@@ -467,7 +463,7 @@ Canvas caves() {
     stroke(c, line(1010, 580, 1010, 650), 4, st::wooddark);
     fill(c, roundrect(996, 540, 28, 38, 8), rgb(0xffd890));
     stroke(c, roundrect(996, 540, 28, 38, 8), 3, st::wooddark);
-    mushroom(c, 300, 720, 34, rgb(0x8cc4b8), 96);
+    mushroom(c, 300, 720, 34, st::marshlight, 96);
     mushroom(c, 1050, 730, 40, rgb(0xb08fd0), 97);
     return c;
 }
@@ -500,7 +496,7 @@ Canvas night() {
     Canvas c(backdropw, backdroph);
     sky(c, {{0.0f, rgb(0x1e2350)}, {300.0f, rgb(0x3d3a74)}, {420.0f, rgb(0x6a5290)}, {768.0f, rgb(0x6a5290)}});
     starfield(c, 0, 0, W, 380, 220, rgb(0xfff8e0), 111);
-    moon(c, 1060, 150, 56, rgb(0xfff0c0));
+    moon(c, 1060, 150, 56, st::moonlight);
     Line far = hillline(420, 40, 260, 112);
     land(c, far, H, rgb(0x3a3560), 0.05f);
     CottageLook home{rgb(0x6a5a80), rgb(0x4a3a60), rgb(0x2e2848), rgb(0xf8d27a), true};
@@ -511,7 +507,7 @@ Canvas night() {
     for (int i = 0; i < 40; ++i) {
         float y = water + 8.0f + 7.5f * i, half = 20.0f + 2.2f * i;
         stroke(c, line(1060 - half * (0.4f + 0.6f * hash01(i, 0, 113)), y, 1060 + half * (0.4f + 0.6f * hash01(i, 1, 113)), y),
-               2.0f, rgb(0xfff0c0, 0.35f - 0.006f * i));
+               2.0f, rgb(pal::moonlight, 0.35f - 0.006f * i));
     }
     ripples(c, 0, W, water + 6, H - 10, 90, rgb(0xb0a8e0, 0.25f), 114);
     reeds(c, -20, 280, H, 380, 44, rgb(0x2f3a4e), rgb(0x2a2238), 14, 115);

@@ -26,11 +26,11 @@ void nightpond(Canvas& c) {
 void quillmark(Canvas& c, float x, float y, float s) {
     Path pond = ellipse(x, y + s * 0.55f, s * 0.95f, s * 0.3f);
     st::softshadow(c, pond, 0, 4, 6);
-    fill(c, pond, lineargradient({0, y + s * 0.25f}, {0, y + s * 0.85f}, rgb(0x8cc4b8), rgb(0x2d5f5c)));
+    fill(c, pond, lineargradient({0, y + s * 0.25f}, {0, y + s * 0.85f}, st::marshlight, rgb(0x2d5f5c)));
     stroke(c, pond, 3.0f, st::ink);
     for (int i = 0; i < 3; ++i)
         stroke(c, ellipse(x + s * 0.12f, y + s * 0.6f, s * (0.16f + 0.14f * i), s * (0.05f + 0.045f * i)), 2.0f,
-               rgb(0xe6f4e8, 0.55f - 0.15f * i));
+               rgb(pal::ripple, 0.55f - 0.15f * i));
     scenery::reeds(c, x - s * 0.9f, x - s * 0.45f, y + s * 0.6f, s * 0.8f, 7, st::moss, st::wood, 3, 63);
     scenery::reeds(c, x + s * 0.55f, x + s * 0.9f, y + s * 0.6f, s * 0.6f, 5, st::moss, st::wood, 2, 64);
     scenery::lilypad(c, x - s * 0.45f, y + s * 0.68f, s * 0.16f, st::moss, true, 65);
@@ -54,7 +54,7 @@ void quillmark(Canvas& c, float x, float y, float s) {
 Canvas studiopage() {
     Canvas c(backdropw, backdroph);
     nightpond(c);
-    scenery::halo(c, cx, cy - 60.0f, 300.0f, rgb(0xfff0c0, 0.12f));
+    scenery::halo(c, cx, cy - 60.0f, 300.0f, rgb(pal::moonlight, 0.12f));
     quillmark(c, cx, cy - 90.0f, 120.0f);
     st::LabelLook name;
     name.size = 84.0f;

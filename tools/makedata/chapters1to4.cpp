@@ -50,7 +50,7 @@ void murkling(Canvas& c, float x, float foot, float h, const MurklingLook& look)
         fill(c, eye, rgb(0xf8e890));
         stroke(c, eye, h * 0.016f, st::ink);
         fill(c, circle(px + look.look * w * 0.04f, ey + hh * 0.02f, w * 0.05f), st::ink);
-        fill(c, circle(px + look.look * w * 0.04f - w * 0.02f, ey - hh * 0.01f, w * 0.016f), rgb(0xffffff));
+        fill(c, circle(px + look.look * w * 0.04f - w * 0.02f, ey - hh * 0.01f, w * 0.016f), rgb(pal::white));
     }
     float my = cy + hh * 0.14f;
     if (look.growl) {
@@ -77,7 +77,7 @@ void daysky(Canvas& c, float horizon, uint32_t seed) {
         float x = 200.0f + 420.0f * i + 120.0f * hash01(i, 0, seed);
         float y = 60.0f + 90.0f * hash01(i, 1, seed);
         float cw = 160.0f + 140.0f * hash01(i, 2, seed);
-        scenery::cloud(c, x, y, cw, cw * 0.32f, rgb(0xffffff, 0.92f), rgb(0xcfe2ea), seed + i);
+        scenery::cloud(c, x, y, cw, cw * 0.32f, rgb(pal::white, 0.92f), rgb(0xcfe2ea), seed + i);
     }
 }
 

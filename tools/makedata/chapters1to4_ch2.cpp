@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "makedata/chapters1to4.h"
+#include "screens/scenes/chapter2.h"
 
 namespace makedata::storya {
 
@@ -14,7 +15,8 @@ namespace st = style;
 using namespace scenery;
 
 // The shed's doorway, where the door pictures sit; murkling2 looks out of it.
-constexpr float doorx = 1249, doory = 302, doorw = 68, doorh = 184;
+constexpr float doorx = scenes::chapter2::doorx, doory = scenes::chapter2::doory;
+constexpr float doorw = scenes::chapter2::doorw, doorh = scenes::chapter2::doorh;
 constexpr float shedground = 490;
 
 Line background() { return hillline(470.0f, 30.0f, 380.0f, 201); }
@@ -72,12 +74,12 @@ Canvas scene() {
     land(c, back, sceneh, rgb(0x86b05a), 0.3f);
     // The pond on the left, with reeds; the yard on the right.
     Path pond = smoothpolygon({{-40, 520}, {200, 490}, {520, 500}, {760, 560}, {700, 660}, {380, 700}, {60, 690}, {-40, 640}});
-    fill(c, pond, lineargradient({0, 490}, {0, 700}, rgb(0x9fcfc6), rgb(0x3e7f7a)));
+    fill(c, pond, lineargradient({0, 490}, {0, 700}, rgb(0x9fcfc6), st::marsh));
     stroke(c, pond, 3.0f, fade(rgb(0x4a5a30), 0.7f));
-    ripples(c, 40, 700, 510, 680, 60, rgb(0xe6f4e8, 0.5f), 206);
-    for (int i = 0; i < 6; ++i) lilypad(c, 120.0f + 100.0f * i, 560.0f + 60.0f * hash01(i, 3, 207), 18, rgb(0x6f9a4a), i % 2 == 0, i);
-    reeds(c, 600, 820, 600, 150, 30, rgb(0x7f9a4a), st::wood, 8, 208);
-    reeds(c, -10, 160, 520, 120, 20, rgb(0x7f9a4a), st::wood, 6, 209);
+    ripples(c, 40, 700, 510, 680, 60, rgb(pal::ripple, 0.5f), 206);
+    for (int i = 0; i < 6; ++i) lilypad(c, 120.0f + 100.0f * i, 560.0f + 60.0f * hash01(i, 3, 207), 18, st::foliage, i % 2 == 0, i);
+    reeds(c, 600, 820, 600, 150, 30, st::reed, st::wood, 8, 208);
+    reeds(c, -10, 160, 520, 120, 20, st::reed, st::wood, 6, 209);
     // A dirt path from the shed down to the front, where the mower rolls.
     Path path;
     path.moveto(1380, shedground).cubicto(1480, 560, 1560, 640, 1560, sceneh).lineto(1800, sceneh)
@@ -87,17 +89,17 @@ Canvas scene() {
     shed(c);
     logs(c, 1110, 650);
     // A willow at the right and bushes along the front.
-    tree(c, 2420, 560, 360, rgb(0x6f9a4a), 211);
-    bush(c, 2120, 600, 160, rgb(0x6d9a44), 212);
-    bush(c, 2620, 640, 200, rgb(0x5f8f40), 213);
+    tree(c, 2420, 560, 360, st::foliage, 211);
+    bush(c, 2120, 600, 160, st::shrub, 212);
+    bush(c, 2620, 640, 200, st::foliagedark, 213);
     reeds(c, -10, 200, 768, 140, 30, rgb(0x6f8a3a), st::wooddark, 8, 214);
     // The foot of the standing plank: a heap of dug earth.
-    Path heap = ellipse(1932, 704, 70, 16);
+    Path heap = ellipse(scenes::chapter2::plankx, scenes::chapter2::planky + 4, 70, 16);
     fill(c, heap, rgb(0x7a5a38));
     stroke(c, heap, 2.0f, fade(st::ink, 0.5f));
-    flowers(c, 1950, 2700, 640, 760, 50, {st::berry, rgb(0xf6f0e0), rgb(0xf1c24a)}, 7, 215);
-    flowers(c, 820, 1100, 640, 760, 24, {st::berry, rgb(0xf6f0e0), rgb(0xf1c24a)}, 7, 216);
-    tufts(c, 0, scenew, [](float) { return 764.0f; }, 80, rgb(0x5f8f40), 22, 217);
+    flowers(c, 1950, 2700, 640, 760, 50, {st::berry, st::petal, st::petalgold}, 7, 215);
+    flowers(c, 820, 1100, 640, 760, 24, {st::berry, st::petal, st::petalgold}, 7, 216);
+    tufts(c, 0, scenew, [](float) { return 764.0f; }, 80, st::foliagedark, 22, 217);
     return c;
 }
 
@@ -116,7 +118,7 @@ Canvas iron() {
     fill(c, base, lineargradient({0, 32}, {0, 64}, rgb(0x9a9aa4), rgb(0x44444c)));
     fill(c, rect(8, 60, 86, 6), rgb(0x5a5a62));
     stroke(c, base, 2.0f, st::ink);
-    stroke(c, line(44, 37, 90, 37), 2.0f, rgb(0xffffff, 0.35f));
+    stroke(c, line(44, 37, 90, 37), 2.0f, rgb(pal::white, 0.35f));
     return c;
 }
 
@@ -166,7 +168,7 @@ Canvas mower() {
     stroke(c, line(114, 168, 168, 40), 7.0f, st::ink);
     stroke(c, line(114, 168, 168, 40), 4.0f, rgb(0x8a8a92));
     Path bar = roundrect(138, 18, 44, 14, 6);
-    fill(c, bar, rgb(0x2e2e34));
+    fill(c, bar, st::irondark);
     stroke(c, bar, 2.0f, st::ink);
     // The deck and its motor.
     Path deck = roundrect(36, 150, 128, 50, 18);
@@ -176,11 +178,11 @@ Canvas mower() {
     Path motor = roundrect(62, 118, 70, 40, 12);
     fill(c, motor, lineargradient({0, 118}, {0, 158}, rgb(0x9a9aa4), rgb(0x55555e)));
     stroke(c, motor, 2.0f, st::ink);
-    fill(c, circle(97, 112, 10), rgb(0x2e2e34));
-    stroke(c, line(40, 170, 160, 170), 2.0f, fade(rgb(0xffffff), 0.3f));
+    fill(c, circle(97, 112, 10), st::irondark);
+    stroke(c, line(40, 170, 160, 170), 2.0f, fade(rgb(pal::white), 0.3f));
     for (float wx : {50.0f, 150.0f}) {
         Path wheel = circle(wx, 204, 22);
-        fill(c, wheel, rgb(0x2e2e34));
+        fill(c, wheel, st::irondark);
         fill(c, circle(wx, 204, 9), rgb(0xb8b8c0));
         stroke(c, wheel, 2.0f, st::ink);
     }
@@ -217,7 +219,7 @@ Canvas door(Door state) {
     return c;
 }
 
-// The standing plank: a tall weathered board, its foot at (56, 384).
+// The standing plank: a tall weathered board, its foot at the pictures' handle.
 Canvas standingplank() {
     Canvas c(112, 394);
     Path b = polygon({{22, 12}, {92, 8}, {90, 384}, {24, 386}});

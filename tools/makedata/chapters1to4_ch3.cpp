@@ -5,20 +5,22 @@
 #include <cmath>
 
 #include "makedata/chapters1to4.h"
+#include "screens/scenes/chapter3.h"
 
 namespace makedata::storya {
 
 namespace {
 
 namespace st = style;
+namespace sc = scenes::chapter3;
 using namespace scenery;
 
-constexpr float treex = 2203, treefoot = 426;
-// The car's picture is centred at (2208, 481); its canvas starts here in the scene.
+constexpr float treex = sc::treex, treefoot = sc::treefoot;
+// The car's picture is centred on its place; its canvas starts here in the scene.
 constexpr int carw = 700, carh = 440;
-constexpr float carox = 2208 - carw / 2, caroy = 481 - carh / 2;
-// The rear door's canvas, 200 x 150 centred at (2455, 599), and the opening it shuts.
-constexpr float doorox = 2455 - 100, dooroy = 599 - 75;
+constexpr float carox = sc::carx - carw / 2, caroy = sc::cary - carh / 2;
+// The rear door's canvas, 200 x 150 centred on its place, and the opening it shuts.
+constexpr float doorox = sc::cardoorx - 100, dooroy = sc::cardoory - 75;
 constexpr float openx0 = 2390, openx1 = 2548, openy0 = 528, openy1 = 671;
 
 Canvas scene() {
@@ -51,11 +53,11 @@ Canvas scene() {
     stroke(c, shed, 2.0f, st::ink);
     fill(c, rect(230, 360, 70, 120), rgb(0x3a2818));
     // Reeds and bushes, flowers in the grass.
-    bush(c, 1000, 520, 200, rgb(0x6d9a44), 305);
-    bush(c, 1330, 500, 160, rgb(0x5f8f40), 306);
-    reeds(c, 2560, 2732, 560, 140, 30, rgb(0x7f9a4a), st::wood, 8, 307);
-    flowers(c, 0, scenew, 600, 760, 120, {st::berry, rgb(0xf6f0e0), rgb(0xf1c24a)}, 7, 308);
-    tufts(c, 0, scenew, [](float) { return 764.0f; }, 100, rgb(0x5f8f40), 22, 309);
+    bush(c, 1000, 520, 200, st::shrub, 305);
+    bush(c, 1330, 500, 160, st::foliagedark, 306);
+    reeds(c, 2560, 2732, 560, 140, 30, st::reed, st::wood, 8, 307);
+    flowers(c, 0, scenew, 600, 760, 120, {st::berry, st::petal, st::petalgold}, 7, 308);
+    tufts(c, 0, scenew, [](float) { return 764.0f; }, 100, st::foliagedark, 22, 309);
     return c;
 }
 
@@ -94,23 +96,23 @@ void oak(Canvas& c, float footx, float footy, bool felled) {
     fill(c, heart, radialgradient({footx - 60, footy - 600}, 200.0f, lighter(leaf, 0.2f), darker(leaf, 0.2f)));
     for (int i = 0; i < 40; ++i) {
         float x = footx - 130 + 260 * hash01(i, 1, 311), y = footy - 680 + 260 * hash01(i, 2, 311);
-        drawleaf(c, x, y, 16, 8, 360 * hash01(i, 3, 311), felled ? 0x7caa4a : 0x7cb854);
+        drawleaf(c, x, y, 16, 8, 360 * hash01(i, 3, 311), felled ? 0x7caa4a : pal::leaf);
     }
 }
 
 Canvas standingtree() {
     Canvas c(420, 740);
-    oak(c, 210, 726, false);
+    oak(c, sc::standingfoot.x, sc::standingfoot.y, false);
     return c;
 }
 
 Canvas felledtree() {
     Canvas c(420, 740);
-    oak(c, 206, 725, true);
+    oak(c, sc::felledfoot.x, sc::felledfoot.y, true);
     return c;
 }
 
-// The oak's shadow on the grass, falling to the left of the foot at (900, 60).
+// The oak's shadow on the grass, falling to the left of its foot.
 Canvas treeshadow() {
     Canvas c(950, 120);
     Color dark = rgb(0x24401c, 0.45f);
@@ -172,25 +174,23 @@ Canvas chainsaw(int frame) {
     stroke(c, body, 2.0f, st::ink);
     Path handle = roundrect(16, 4 - shake, 44, 18, 8);
     stroke(c, handle, 6.0f, st::ink);
-    stroke(c, handle, 3.5f, rgb(0x3a3a40));
-    fill(c, roundrect(20, 36 - shake, 30, 10, 4), rgb(0x3a3a40));
+    stroke(c, handle, 3.5f, st::iron);
+    fill(c, roundrect(20, 36 - shake, 30, 10, 4), st::iron);
     if (frame == 2) fill(c, circle(6, 40, 5), rgb(0xd0d0d0, 0.7f));
     return c;
 }
 
 // The tarpaulin: a sheet lying on the ground in a slant, bulging over the can, with an
 // eyelet at each of the four nails.
-constexpr Point nails[4] = {{13, 24}, {264, 4}, {198, 90}, {573, 55}};
-
 Canvas tarpaulin() {
-    Canvas c(600, 110);
+    Canvas c(sc::planew, sc::planeh);
     Path sheet = polygon({{2, 18}, {150, 6}, {266, 1}, {440, 24}, {598, 52}, {420, 86}, {200, 108}, {60, 66}});
     Canvas t(600, 110);
     fill(t, sheet, lineargradient({0, 0}, {600, 110}, rgb(0x5a8ab0), rgb(0x3a5a80)));
     fill(t, ellipse(240, 52, 60, 34), radialgradient({226, 40}, 70.0f, rgb(0x8ab0d0, 0.8f), rgb(0x5a8ab0, 0.0f)));
     for (int i = 0; i < 5; ++i) stroke(t, smoothpolyline({{40.0f + 110 * i, 20}, {70.0f + 110 * i, 54}, {60.0f + 110 * i, 90}}), 1.5f, fade(rgb(0x2a4060), 0.6f));
     stroke(t, sheet, 2.0f, st::ink);
-    for (Point n : nails) {
+    for (sc::Spot n : sc::nails) {
         stroke(t, circle(n.x, n.y + 1, 4), 2.0f, st::gold);
     }
     draw(c, t, 0, 0);
@@ -237,7 +237,7 @@ Canvas car() {
     for (float wx : {2030.0f, 2330.0f}) {
         Point p = L(wx, 656);
         Path wheel = circle(p.x, p.y, 40);
-        fill(c, wheel, rgb(0x2e2e34));
+        fill(c, wheel, st::irondark);
         fill(c, circle(p.x, p.y, 20), rgb(0xb8b8c0));
         stroke(c, wheel, 2.5f, st::ink);
     }

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "makedata/chapters1to4.h"
+#include "screens/scenes/chapter4.h"
 
 namespace makedata::storya {
 
@@ -14,8 +15,8 @@ namespace {
 namespace st = style;
 using namespace scenery;
 
-// The gully lies at (1932, 676), 200 x 90, the storm cloud in the corner at (2557, 0).
-constexpr float puddlex = 2020, puddley = 388;  // 1.png, 150 x 120
+// The gully lies by the kerb, 200 x 90, the storm cloud in the corner.
+constexpr float puddlex = scenes::chapter4::puddlex, puddley = scenes::chapter4::puddley;  // 1.png, 150 x 120
 constexpr float kerby = 640;                    // the green ends, the road begins
 
 Canvas scene() {
@@ -126,7 +127,7 @@ Canvas frogpuddle() {
     }
     stroke(c, arc(75, 68, 12, 7, 20, 160), 2.0f, st::ink);
     for (float fx : {52.0f, 98.0f}) fill(c, ellipse(fx, 86, 9, 4), darker(frog, 0.15f));
-    stroke(c, ellipse(75, 84, 40, 8), 1.5f, rgb(0xffffff, 0.6f));
+    stroke(c, ellipse(75, 84, 40, 8), 1.5f, rgb(pal::white, 0.6f));
     return c;
 }
 

@@ -6,18 +6,20 @@
 #include <cmath>
 
 #include "makedata/chapters1to4.h"
+#include "screens/scenes/chapter1.h"
 
 namespace makedata::storya {
 
 namespace {
 
 namespace st = style;
+namespace sc = scenes::chapter1;
 
-constexpr int roomw = 1366, roomh = 768;
+constexpr int roomw = sc::roomw, roomh = sc::roomh;
 constexpr float floory = 520.0f;  // where the wall meets the floor
 // The hiding places, as the scene places them.
-constexpr float carpetx = 617, carpety = 587;
-constexpr float pullx = 617, pully = 557;  // centre of the pull frames
+constexpr float carpetx = roomw / 2 + sc::carpetdx, carpety = sc::carpety;
+constexpr float pullx = carpetx, pully = sc::pully;  // centre of the pull frames
 constexpr int pullw = 300, pullh = 150;
 constexpr float carpetrx = 138, carpetry = 38;
 
@@ -52,7 +54,7 @@ void floorboards(Canvas& c) {
 void carpet(Canvas& c, float cx, float cy) {
     Path rug = ellipse(cx, cy, carpetrx, carpetry);
     fill(c, ellipse(cx + 3, cy + 5, carpetrx, carpetry), rgb(0x3a2010, 0.35f));
-    fill(c, rug, radialgradient({cx, cy}, carpetrx, carpetry, {{0.0f, rgb(0xc85a48)}, {1.0f, rgb(0x8a2a2a)}}));
+    fill(c, rug, radialgradient({cx, cy}, carpetrx, carpetry, {{0.0f, rgb(0xc85a48)}, {1.0f, st::berrydark}}));
     stroke(c, ellipse(cx, cy, carpetrx - 12, carpetry - 8), 5.0f, st::gold);
     stroke(c, ellipse(cx, cy, carpetrx - 30, carpetry - 16), 2.0f, fade(st::goldlight, 0.8f));
     fill(c, star(cx, cy, 26, 10, 8, -90), fade(st::gold, 0.9f));
@@ -117,7 +119,7 @@ Canvas room() {
     MurklingLook uncle;
     uncle.look = 0.6f;
     uncle.body = rgb(0x6a8a52);
-    murkling(c, 305, 372, 72, uncle);
+    murkling(c, (sc::unclex0 + sc::unclex1) / 2, 372, 72, uncle);
     Path chairseat = roundrect(226, 368, 160, 60, 16);
     fill(c, chairseat, lineargradient({0, 368}, {0, 428}, rgb(0xc0805a), rgb(0x804a2c)));
     stroke(c, chairseat, 2.5f, st::ink);

@@ -17,8 +17,8 @@ using namespace scenery;
 Canvas firstsky() {
     Canvas c(1366, 768);
     sky(c, {{0.0f, rgb(0x6fb0d8)}, {420.0f, rgb(0xbfe2ec)}, {768.0f, rgb(0xf2f0d8)}});
-    halo(c, 1080, 120, 220, rgb(0xfff0b0, 0.5f));
-    fill(c, circle(1080, 120, 46), radialgradient({1070, 110}, 50.0f, rgb(0xfffbe0), rgb(0xfbd88a)));
+    halo(c, 1080, 120, 220, rgb(pal::goldlight, 0.5f));
+    fill(c, circle(1080, 120, 46), radialgradient({1070, 110}, 50.0f, st::lampcore, rgb(0xfbd88a)));
     return c;
 }
 
@@ -37,7 +37,7 @@ Canvas secondsky() {
 Canvas softcloud(int n) {
     Canvas c(250, 100);
     static constexpr float widths[5] = {220, 190, 230, 170, 205}, heights[5] = {78, 64, 84, 60, 72};
-    cloud(c, 125, 52, widths[n - 1], heights[n - 1], rgb(0xffffff, 0.95f), rgb(0xd2e4ee, 0.95f), 120 + n);
+    cloud(c, 125, 52, widths[n - 1], heights[n - 1], rgb(pal::white, 0.95f), rgb(0xd2e4ee, 0.95f), 120 + n);
     return blurred(c, 1.2f);
 }
 
@@ -60,19 +60,19 @@ Canvas landscape() {
     Path stream = smoothpolyline({{-20, 600}, {200, 560}, {420, 590}, {640, 560}, {820, 600}, {900, 680}, {880, 790}});
     stroke(c, stream, 26.0f, rgb(0x6fa7b0));
     stroke(c, stream, 8.0f, rgb(0xbfe4e8, 0.6f));
-    reeds(c, 180, 420, 580, 120, 30, rgb(0x7f9a4a), st::wood, 8, 136);
+    reeds(c, 180, 420, 580, 120, 30, st::reed, st::wood, 8, 136);
     for (int i = 0; i < 7; ++i) {
         float x = 900.0f + 240.0f * i;
-        tree(c, x, mid(x) + 20, 140 + 60 * hash01(i, 2, 137), rgb(0x6f9a4a), 138 + i);
+        tree(c, x, mid(x) + 20, 140 + 60 * hash01(i, 2, 137), st::foliage, 138 + i);
     }
     Line nearl = hillline(650.0f, 30.0f, 360.0f, 139);
     land(c, nearl, sceneh, rgb(0x9ccc5e), 0.2f);
-    flowers(c, 0, scenew, 640, 760, 160, {st::berry, rgb(0xf6f0e0), rgb(0xf1c24a), rgb(0xb98ad0)}, 7, 140);
+    flowers(c, 0, scenew, 640, 760, 160, {st::berry, st::petal, st::petalgold, st::petalplum}, 7, 140);
     // The picnic blanket and its basket, where Uncle Barnaby sits.
     Path blanket = polygon({{1420, 700}, {1860, 690}, {1900, 768}, {1380, 768}});
     fill(c, blanket, st::berry);
-    for (float x = 1420; x < 1880; x += 40) stroke(c, line(x, 700, x - 40, 768), 10.0f, rgb(0xf6f0e0, 0.75f));
-    for (float y = 712; y < 768; y += 26) stroke(c, line(1400, y, 1890, y - 4), 8.0f, rgb(0xf6f0e0, 0.6f));
+    for (float x = 1420; x < 1880; x += 40) stroke(c, line(x, 700, x - 40, 768), 10.0f, rgb(pal::petal, 0.75f));
+    for (float y = 712; y < 768; y += 26) stroke(c, line(1400, y, 1890, y - 4), 8.0f, rgb(pal::petal, 0.6f));
     stroke(c, blanket, 2.0f, st::ink);
     Path basket = roundrect(1810, 650, 90, 60, 10);
     fill(c, basket, lineargradient({0, 650}, {0, 710}, st::woodlight, st::wood));
@@ -80,8 +80,8 @@ Canvas landscape() {
     stroke(c, basket, 2.0f, st::ink);
     stroke(c, arc(1855, 652, 36, 34, 180, 360), 5.0f, st::wooddark);
     for (int i = 0; i < 6; ++i) badmushroom(c, 1340.0f + 26.0f * i + 10 * hash01(i, 0, 141), 716.0f + 10 * hash01(i, 1, 141), 22);
-    tufts(c, 0, scenew, [](float) { return 764.0f; }, 120, rgb(0x6d9a44), 24, 142);
-    bush(c, 2600, 768, 260, rgb(0x5f8f40), 143);
+    tufts(c, 0, scenew, [](float) { return 764.0f; }, 120, st::shrub, 24, 142);
+    bush(c, 2600, 768, 260, st::foliagedark, 143);
     reeds(c, 20, 240, 768, 130, 30, rgb(0x6f8a3a), st::wooddark, 8, 144);
     return c;
 }
@@ -98,7 +98,7 @@ Canvas hotairballoon() {
     }
     clip(stripes, fillmask(env, 120, 160));
     draw(c, stripes, 0, 0);
-    fill(c, env, radialgradient({44, 36}, 70.0f, rgb(0xffffff, 0.25f), rgb(0x000000, 0.0f)));
+    fill(c, env, radialgradient({44, 36}, 70.0f, rgb(pal::white, 0.25f), rgb(0x000000, 0.0f)));
     stroke(c, env, 2.0f, st::ink);
     for (float x : {50.0f, 70.0f}) stroke(c, line(x, 112, x + (x < 60 ? 2 : -2), 136), 1.5f, st::ink);
     Path basket = roundrect(46, 134, 28, 22, 4);
@@ -134,7 +134,7 @@ Canvas uncle() {
     fill(c, ellipse(125, 110, 10, 7), st::berrydark);
     for (float ex : {108.0f, 142.0f}) {
         fill(c, circle(ex, 80, 5), st::ink);
-        fill(c, circle(ex - 1.5f, 78.5f, 1.5f), rgb(0xffffff));
+        fill(c, circle(ex - 1.5f, 78.5f, 1.5f), rgb(pal::white));
     }
     fill(c, ellipse(125, 94, 9, 7), darker(skin, 0.2f));
     Path brim = ellipse(125, 50, 60, 10);

@@ -45,7 +45,7 @@ Canvas rimglow(const Canvas& obj, int w, int h, float ox, float oy) {
     glow(out, obj, ox, oy, 2.2f, style::goldlight, 2.8f);
     // Hollowed, so the object shows through its own highlight, lit a little.
     Canvas inner = obj;
-    colorize(inner, rgb(0xffffff));
+    colorize(inner, rgb(pal::white));
     draw(out, inner, ox, oy, 1.0f, Blend::erase, 0.8f);
     Canvas veil = obj;
     colorize(veil, rgb(0xfff4c8, 0.28f));
@@ -76,7 +76,7 @@ void crate(Canvas& c, float x, float y, float w, float h, float depth, Color woo
     int n = std::max(2, static_cast<int>(h / 22.0f));
     for (int i = 0; i < n; ++i) {
         float by = y + h * i / n;
-        fill(c, rect(x, by, w, h / n), fade(i % 2 ? rgb(0xffffff) : dark, 0.06f + 0.05f * hash01(i, 0, seed)));
+        fill(c, rect(x, by, w, h / n), fade(i % 2 ? rgb(pal::white) : dark, 0.06f + 0.05f * hash01(i, 0, seed)));
         if (i > 0) stroke(c, line(x, by, x + w, by), 1.5f, fade(dark, 0.8f));
     }
     for (int i = 1; i < 3; ++i) {

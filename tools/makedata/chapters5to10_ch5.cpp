@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "makedata/chapters5to10.h"
+#include "screens/scenes/chapter5.h"
 
 namespace makedata::chapterkit {
 
@@ -12,11 +13,12 @@ namespace {
 
 using scenery::png;
 namespace st = style;
+namespace sc = scenes::chapter5;
 
 // The ledge the upper crate slides along: its top line, matching the crate's slide
 // (80 px right and 4.8 px down per push) and the crate's foot at its resting place.
 constexpr float ledgex0 = 1790.0f, ledgex1 = 2204.0f;
-float ledgetop(float x) { return 384.0f + 0.06f * (x - 1900.0f); }
+float ledgetop(float x) { return 384.0f + sc::ledgeslope * (x - sc::box1x); }
 constexpr float backfloor = 478.0f;  // where the back wall meets the floor
 constexpr float sidewall = 2204.0f;  // the lower crate stops against it (its right edge at 2200)
 
@@ -91,7 +93,7 @@ Canvas scene() {
     }
     // The stairs down from the world above, at the far left.
     Canvas light(700, 520);
-    fill(light, polygon({{0, 0}, {260, 0}, {640, 520}, {120, 520}}), rgb(0xfff0c0, 0.18f));
+    fill(light, polygon({{0, 0}, {260, 0}, {640, 520}, {120, 520}}), rgb(pal::moonlight, 0.18f));
     draw(c, blurred(light, 14.0f), 0, 0, 1.0f, Blend::add);
     for (int k = 0; k < 8; ++k) {
         float x = 40.0f + 42.0f * k, y = 200.0f + 36.0f * k;
@@ -112,7 +114,8 @@ Canvas scene() {
     }
     // The archway that leads on, behind the upper crate.
     Path arch;
-    arch.moveto(1832, ledgetop(1832)).lineto(1832, 250).quadto(1900, 160, 1968, 250).lineto(1968, ledgetop(1968)).close();
+    constexpr float archx0 = sc::box1x - 68, archx1 = sc::box1x + 68;
+    arch.moveto(archx0, ledgetop(archx0)).lineto(archx0, 250).quadto(sc::box1x, 160, archx1, 250).lineto(archx1, ledgetop(archx1)).close();
     fill(c, arch, lineargradient({0, 180}, {0, 390}, rgb(0x1a1216), rgb(0x2e2024)));
     stroke(c, arch, 8.0f, lighter(stone, 0.1f));
     stroke(c, arch, 2.0f, st::ink);

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "makedata/chapters5to10.h"
+#include "screens/scenes/chapter6.h"
 
 namespace makedata::chapterkit {
 
@@ -15,8 +16,8 @@ namespace st = style;
 
 constexpr float groundy = 712.0f;
 constexpr float millx = 1560.0f;                  // the mill's left wall
-constexpr float windowx = 1789.0f, windowy = 142.0f;
-constexpr float framex = 2130.0f, framey = 410.0f;  // the door frame's top-left corner
+constexpr float windowx = scenes::chapter6::windowx, windowy = scenes::chapter6::windowy;
+constexpr float framex = scenes::chapter6::framex, framey = scenes::chapter6::framey;  // the door frame's top-left corner
 constexpr float openx0 = 2135.0f, openy0 = 452.0f, openx1 = 2445.0f, openy1 = 718.0f;
 
 const Color plaster = rgb(0xd8c3a0), steel = rgb(0x7d8690), steeldark = rgb(0x4e5660);
@@ -41,7 +42,7 @@ void window(Canvas& c, float cx, float cy, Glass g) {
         fill(c, polygon({{x + 184, y + 134}, {x + 120, y + 134}, {x + 166, y + 118}}), shard);
     } else {
         fill(c, pane, lineargradient({x, y}, {x + 200, y + 150}, rgb(0x9cc4d4), rgb(0x4f6f8a)));
-        fill(c, polygon({{x + 30, y + 16}, {x + 70, y + 16}, {x + 30, y + 70}, {x + 16, y + 70}, {x + 16, y + 40}}), rgb(0xffffff, 0.3f));
+        fill(c, polygon({{x + 30, y + 16}, {x + 70, y + 16}, {x + 30, y + 70}, {x + 16, y + 70}, {x + 16, y + 40}}), rgb(pal::white, 0.3f));
         if (g == Glass::cracked) {
             Point h{x + 118, y + 62};
             for (int i = 0; i < 9; ++i) {
@@ -50,10 +51,10 @@ void window(Canvas& c, float cx, float cy, Glass g) {
                 float rad = a * 3.14159265f / 180.0f;
                 Point m{h.x + std::cos(rad) * r * 0.5f + 6.0f * (hash01(i, 2, 61) - 0.5f), h.y + std::sin(rad) * r * 0.5f};
                 Point e{h.x + std::cos(rad) * r, h.y + std::sin(rad) * r};
-                stroke(c, polyline({h, m, e}), 1.6f, rgb(0xffffff, 0.85f));
+                stroke(c, polyline({h, m, e}), 1.6f, rgb(pal::white, 0.85f));
             }
-            stroke(c, circle(h.x, h.y, 12), 1.4f, rgb(0xffffff, 0.8f));
-            stroke(c, circle(h.x, h.y, 28), 1.2f, rgb(0xffffff, 0.55f));
+            stroke(c, circle(h.x, h.y, 12), 1.4f, rgb(pal::white, 0.8f));
+            stroke(c, circle(h.x, h.y, 28), 1.2f, rgb(pal::white, 0.55f));
         }
         stroke(c, line(x + 100, y + 16, x + 100, y + 134), 6.0f, st::wood);
         stroke(c, line(x + 16, y + 75, x + 184, y + 75), 6.0f, st::wood);
@@ -74,7 +75,7 @@ void controlplate(Canvas& c) {
     for (Point p : {Point{2166, 554}, Point{2224, 554}, Point{2166, 652}, Point{2224, 652}}) fill(c, circle(p.x, p.y, 2.5f), st::ink);
     // The lever's slot and the two dark lamps.
     fill(c, roundrect(2189, 560, 12, 64, 6), rgb(0x1e1a1e));
-    fill(c, circle(2195, 592, 7), rgb(0x3a3a40));
+    fill(c, circle(scenes::chapter6::leverx, scenes::chapter6::levery, 7), st::iron);
     fill(c, circle(2192, 612, 6), rgb(0x5a2a2a));
     fill(c, circle(2192, 630, 6), rgb(0x2a4a2a));
 }
@@ -82,8 +83,8 @@ void controlplate(Canvas& c) {
 Canvas scene() {
     Canvas c(scenew, sceneh);
     scenery::sky(c, {{0.0f, rgb(0x8fc2de)}, {380.0f, rgb(0xe6eedc)}, {768.0f, rgb(0xe6eedc)}});
-    scenery::cloud(c, 300, 110, 320, 90, rgb(0xffffff, 0.95f), rgb(0xc9dce6), 62);
-    scenery::cloud(c, 900, 70, 260, 70, rgb(0xffffff, 0.9f), rgb(0xc9dce6), 63);
+    scenery::cloud(c, 300, 110, 320, 90, rgb(pal::white, 0.95f), rgb(0xc9dce6), 62);
+    scenery::cloud(c, 900, 70, 260, 70, rgb(pal::white, 0.9f), rgb(0xc9dce6), 63);
     scenery::Line far = scenery::hillline(400, 60, 300, 64);
     scenery::land(c, far, sceneh, rgb(0x9fbf8a), 0.1f, 0, millx + 40);
     for (int i = 0; i < 14; ++i) {
@@ -97,8 +98,8 @@ Canvas scene() {
     water.moveto(-10, 600).cubicto(400, 560, 900, 640, 1560, 600).lineto(1560, 690).cubicto(900, 720, 400, 660, -10, 700).close();
     fill(c, water, lineargradient({0, 560}, {0, 720}, rgb(0x8fc7d0), st::marsh));
     scenery::ripples(c, 0, 1500, 610, 690, 60, rgb(0xeaf6f2, 0.5f), 68);
-    scenery::reeds(c, 0, 500, 612, 90, 30, rgb(0x6f9a4a), st::wood, 8, 69);
-    scenery::tree(c, 180, 560, 300, rgb(0x5f8f40), 70);
+    scenery::reeds(c, 0, 500, 612, 90, 30, st::foliage, st::wood, 8, 69);
+    scenery::tree(c, 180, 560, 300, st::foliagedark, 70);
     scenery::tree(c, 760, 540, 240, rgb(0x6a9a48), 71);
     // The mill: a stone foot and plastered walls, the roof running off the top.
     Path wall = rect(millx, 0, scenew - millx, groundy);
@@ -141,7 +142,7 @@ Canvas scene() {
     draw(c, wheel, at.x, at.y);
     // The wheel's foot stands in the stream.
     fill(c, water, lineargradient({0, 560}, {0, 720}, rgb(0x8fc7d0, 0.65f), fade(st::marsh, 0.65f)));
-    scenery::ripples(c, 1240, 1560, 620, 690, 24, rgb(0xffffff, 0.6f), 75);
+    scenery::ripples(c, 1240, 1560, 620, 690, 24, rgb(pal::white, 0.6f), 75);
     // The ground in front of the mill: a trodden path and weeds.
     fill(c, rect(millx - 20, groundy, scenew - millx + 20, sceneh - groundy), lineargradient({0, groundy}, {0, sceneh}, rgb(0xa08a64), rgb(0x6f5a40)));
     scenery::tufts(c, millx, scenew, [](float) { return groundy + 4.0f; }, 60, rgb(0x6f8a3e), 26.0f, 76);
@@ -156,8 +157,8 @@ Canvas scene() {
 // ---- the door: a steel frame with the opening at its left, and the sliding panel
 
 Canvas doorframe() {
-    Canvas c(600, 320);
-    Path solid = rect(0, 0, 600, 320);
+    Canvas c(scenes::chapter6::framew, scenes::chapter6::frameh);
+    Path solid = rect(0, 0, scenes::chapter6::framew, scenes::chapter6::frameh);
     Path hole = rect(openx0 - framex, openy0 - framey, openx1 - openx0, openy1 - openy0);
     Path shape = solid;
     shape.add(hole).setevenodd();
@@ -168,9 +169,9 @@ Canvas doorframe() {
         for (float y = 54.0f; y < 300.0f; y += 30.0f) fill(c, circle(x + 8, y, 2.5f), darker(steel, 0.4f));
     }
     stroke(c, line(0, 42, 600, 42), 2.0f, fade(st::ink, 0.7f));
-    fill(c, rect(330, 120, 240, 60), fade(rgb(0xf1c24a), 0.9f));
+    fill(c, rect(330, 120, 240, 60), fade(st::petalgold, 0.9f));
     for (int i = 0; i < 8; ++i)
-        fill(c, polygon({{340.0f + 30 * i, 180}, {358.0f + 30 * i, 120}, {370.0f + 30 * i, 120}, {352.0f + 30 * i, 180}}), rgb(0x3b2416, 0.85f));
+        fill(c, polygon({{340.0f + 30 * i, 180}, {358.0f + 30 * i, 120}, {370.0f + 30 * i, 120}, {352.0f + 30 * i, 180}}), rgb(pal::ink, 0.85f));
     stroke(c, rect(330, 120, 240, 60), 2.0f, st::ink);
     fill(c, rect(0, 308, 600, 12), darker(steel, 0.3f));
     stroke(c, shape, 2.5f, st::ink);
@@ -194,12 +195,12 @@ Canvas doorpanel() {
     return c;
 }
 
-// Its pivot at (3, 34): the red grip points up, a short weight hangs below.
+// Its pivot is its handle: the red grip points up, a short weight hangs below.
 Canvas lever() {
     Canvas c(20, 70);
     steellever(c, roundrect(0.5f, 8, 5, 56, 2.5f), 0, roundrect(0.5f, 1, 15, 14, 6));
-    fill(c, circle(3, 34, 3.0f), rgb(0x3a3a40));
-    fill(c, roundrect(0.5f, 56, 10, 13, 3), rgb(0x5a5a60));
+    fill(c, circle(scenes::chapter6::leverpivotx, scenes::chapter6::leverpivoty, 3.0f), st::iron);
+    fill(c, roundrect(0.5f, 56, 10, 13, 3), st::ironlight);
     stroke(c, roundrect(0.5f, 56, 10, 13, 3), 1.2f, st::ink);
     return c;
 }
@@ -294,7 +295,7 @@ std::vector<Job> chapter6jobs() {
         withglow("story/6/s1.png", "story/6/s1-glow.png", lever, 5),
         png("story/6/sl1.png", [] { return lamp(10, 15, 0xff6a50); }),
         png("story/6/sl2.png", [] { return lamp(10, 33, 0x8aff6a); }),
-        png("story/6/sl3.png", [] { return lamp(20, 20, 0xffd27a); }),
+        png("story/6/sl3.png", [] { return lamp(20, 20, pal::lamplight); }),
         png("story/6/ladder.png", ladder),
         withglow("story/6/stone1.png", "story/6/stone1-glow.png", [] { return stone(81); }),
         withglow("story/6/stone2.png", "story/6/stone2-glow.png", [] { return stone(82); }),

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "makedata/chapters5to10.h"
+#include "screens/scenes/chapter7.h"
 
 namespace makedata::chapterkit {
 
@@ -12,11 +13,12 @@ namespace {
 
 using scenery::png;
 namespace st = style;
+namespace sc = scenes::chapter7;
 
 constexpr float background = 583.0f;  // the foot of the warehouse wall
 constexpr float wallx0 = 1050.0f, wallx1 = 1900.0f, walltop = 170.0f;
-constexpr float doorx0 = 1356.0f, doorx1 = 1616.0f, doortop = 313.0f;  // the doorway behind the door
-constexpr float cabx0 = 1194.0f, caby0 = 393.0f, cabw = 76.0f, cabh = 126.0f;
+constexpr float doorx0 = sc::doorx - sc::doorw / 2, doorx1 = sc::doorx + sc::doorw / 2, doortop = 313.0f;  // the doorway behind the door
+constexpr float cabx0 = sc::boxx - sc::boxw / 2, caby0 = sc::boxy - sc::boxh / 2, cabw = sc::boxw, cabh = sc::boxh;
 
 const Color brick = rgb(0x9a5a48), steel = rgb(0x6f7a86), steeldark = rgb(0x454e5a);
 
@@ -26,13 +28,13 @@ constexpr float lampy = 262.0f;
 
 void lamppost(Canvas& c, float x) {
     Path pole = rect(x - 5, 118, 10, background - 118);
-    fill(c, pole, lineargradient({x - 5, 0}, {x + 5, 0}, rgb(0x5a6470), rgb(0x2e343c)));
+    fill(c, pole, lineargradient({x - 5, 0}, {x + 5, 0}, st::slatelight, rgb(0x2e343c)));
     stroke(c, pole, 1.5f, st::ink);
     Path head = polygon({{x - 24, 116}, {x + 24, 116}, {x + 12, 96}, {x - 12, 96}});
-    fill(c, head, rgb(0x3a4048));
+    fill(c, head, st::slate);
     stroke(c, head, 1.5f, st::ink);
-    fill(c, ellipse(x, 118, 12, 5), rgb(0xfff0c0));
-    fill(c, rect(x - 14, background - 10, 28, 10), rgb(0x3a4048));
+    fill(c, ellipse(x, 118, 12, 5), st::moonlight);
+    fill(c, rect(x - 14, background - 10, 28, 10), st::slate);
 }
 
 void bollard(Canvas& c, float x, float ground) {
@@ -63,7 +65,7 @@ void cranejib(Canvas& c) {
         stroke(c, line(x + 46, 18, x, 56), 3.0f, yellowdark);
     }
     stroke(c, jib, 2.0f, st::ink);
-    for (float x : {1900.0f, 2150.0f}) {
+    for (float x : {float{sc::cranexnarrow}, float{sc::cranexwide}}) {
         fill(c, rect(x - 40, 56, 80, 18), steeldark);
         stroke(c, rect(x - 40, 56, 80, 18), 1.5f, st::ink);
     }
@@ -74,7 +76,7 @@ Canvas scene() {
     scenery::sky(c, {{0.0f, rgb(0x3a3a6a)}, {240.0f, rgb(0x8a6a8e)}, {420.0f, rgb(0xe8a07a)}, {768.0f, rgb(0xe8a07a)}});
     scenery::starfield(c, 0, 0, scenew, 160, 60, rgb(0xfff4d8, 0.7f), 91);
     // The harbour beyond the quay.
-    fill(c, rect(0, 420, 1000, 348), lineargradient({0, 420}, {0, sceneh}, rgb(0x8a6a86), rgb(0x34406f)));
+    fill(c, rect(0, 420, 1000, 348), lineargradient({0, 420}, {0, sceneh}, rgb(0x8a6a86), st::dusk));
     scenery::ripples(c, 0, 1000, 430, 760, 80, rgb(0xffd0a0, 0.35f), 92);
     fill(c, polygon({{120, 420}, {460, 420}, {430, 392}, {380, 392}, {370, 360}, {300, 360}, {290, 392}, {140, 396}}), rgb(0x4a3a5a));
     for (float x : {560.0f, 700.0f}) {
@@ -112,17 +114,17 @@ Canvas scene() {
     }
     // The key cabinet on the wall: dark inside, its door is a picture.
     Path cab = rect(cabx0 - 4, caby0 - 4, cabw + 8, cabh + 8);
-    fill(c, cab, rgb(0x5a6470));
+    fill(c, cab, st::slatelight);
     fill(c, rect(cabx0 + 4, caby0 + 4, cabw - 8, cabh - 8), lineargradient({0, caby0}, {0, caby0 + cabh}, rgb(0x2a2a30), rgb(0x3e3e46)));
-    fill(c, rect(cabx0 + 4, 516, cabw - 8, 4), rgb(0x5a5a60));
-    for (float x : {1214.0f, 1232.0f, 1250.0f}) fill(c, circle(x, 420, 3), rgb(0x8a8a90));
+    fill(c, rect(cabx0 + 4, 516, cabw - 8, 4), st::ironlight);
+    for (float x : {cabx0 + 20, cabx0 + 38, cabx0 + 56}) fill(c, circle(x, 420, 3), rgb(0x8a8a90));
     stroke(c, cab, 2.0f, st::ink);
     // The mast lamp over the yard.
-    fill(c, rect(1786, 220, 6, background - 220), rgb(0x3a4048));
+    fill(c, rect(1786, 220, 6, background - 220), st::slate);
     fill(c, roundrect(1775, 200, 28, 22, 6), rgb(0x2e343c));
-    fill(c, circle(1789, 211, 7), rgb(0x6a5a3a));
+    fill(c, circle(sc::mastlampx, sc::mastlampy, 7), rgb(0x6a5a3a));
     cranejib(c);
-    lamppost(c, 985);
+    lamppost(c, sc::lamppostx);
     // Oil drums and a pallet by the wall.
     for (float x : {1940.0f, 1990.0f}) {
         Path drum = roundrect(x - 22, 520, 44, 64, 6);
@@ -150,12 +152,12 @@ Canvas cabinetdoor(int frame) {
     Path d = polygon({{std::min(hinge, 75.5f), top}, {std::clamp(edge, 0.5f, 75.5f), etop}, {std::clamp(edge, 0.5f, 75.5f), ebottom},
                       {std::min(hinge, 75.5f), bottom}});
     bool inside = std::cos(a) < 0.0f;  // past a right angle the inner face shows
-    Color face = inside ? rgb(0x5a6470) : rgb(0x8a98a6);
+    Color face = inside ? st::slatelight : rgb(0x8a98a6);
     fill(c, d, lineargradient({0, 0}, {76, 0}, lighter(face, 0.15f), darker(face, 0.2f)));
     stroke(c, d, 2.0f, st::ink);
     if (!inside && frame <= 3) {
         float kx = edge + (hinge - edge) * 0.16f;
-        fill(c, roundrect(kx - 3, 52, 6, 18, 3), rgb(0x3a3a40));
+        fill(c, roundrect(kx - 3, 52, 6, 18, 3), st::iron);
         float sx = edge + (hinge - edge) * 0.5f;
         stroke(c, line(sx - 12 * std::cos(a), 30, sx + 12 * std::cos(a), 30), 2.0f, fade(st::ink, 0.5f));
     }
@@ -197,9 +199,9 @@ Canvas padlock(bool open) {
 Canvas lamplight() {
     Canvas c(200, 250);
     Canvas cone(200, 250);
-    fill(cone, polygon({{86, 8}, {114, 8}, {196, 246}, {4, 246}}), lineargradient({0, 8}, {0, 246}, rgb(0xffe2a0, 0.55f), rgb(0xffd27a, 0.05f)));
+    fill(cone, polygon({{86, 8}, {114, 8}, {196, 246}, {4, 246}}), lineargradient({0, 8}, {0, 246}, rgb(pal::windowglow, 0.55f), rgb(pal::lamplight, 0.05f)));
     draw(c, blurred(cone, 6.0f), 0, 0);
-    scenery::halo(c, 100, 14, 30, rgb(0xfff0c0, 0.8f));
+    scenery::halo(c, 100, 14, 30, rgb(pal::moonlight, 0.8f));
     return c;
 }
 
@@ -219,7 +221,7 @@ Canvas slidingdoor() {
     fill(c, brace, steeldark);
     stroke(c, leaf, 2.5f, st::ink);
     // The hasp the padlock hangs in.
-    fill(c, roundrect(-2, 210, 22, 30, 4), rgb(0x3a4048));
+    fill(c, roundrect(-2, 210, 22, 30, 4), st::slate);
     stroke(c, roundrect(-2, 210, 22, 30, 4), 1.5f, st::ink);
     return c;
 }
@@ -234,7 +236,7 @@ Canvas cranelights() {
     return c;
 }
 
-Canvas cranelight() { return litlamp(80, 38, rgb(0xfff0b0, 0.85f), 7, rgb(0xfffbe0)); }
+Canvas cranelight() { return litlamp(80, 38, rgb(pal::goldlight, 0.85f), 7, st::lampcore); }
 
 // The hook block at the bottom of the crane's cables; the hooks' tips touch row 819.
 Canvas crane() {
@@ -247,7 +249,7 @@ Canvas crane() {
     fill(c, block, lineargradient({50, 0}, {100, 0}, rgb(0xf0b84a), rgb(0xa8702a)));
     stroke(c, block, 2.0f, st::ink);
     Path bar = rect(6, 770, 138, 12);
-    fill(c, bar, lineargradient({0, 770}, {0, 782}, rgb(0x6a7480), rgb(0x3a4048)));
+    fill(c, bar, lineargradient({0, 770}, {0, 782}, rgb(0x6a7480), st::slate));
     stroke(c, bar, 2.0f, st::ink);
     stroke(c, line(75, 768, 75, 772), 4.0f, st::ink);
     for (float x : {14.0f, 136.0f}) {
@@ -268,7 +270,7 @@ Canvas container() {
     stroke(c, rect(2, 8, 246, 8), 2.0f, st::ink);
     stroke(c, rect(2, 110, 246, 8), 2.0f, st::ink);
     for (float x : {4.0f, 230.0f}) {
-        fill(c, rect(x, 2, 16, 10), rgb(0x5a5a60));
+        fill(c, rect(x, 2, 16, 10), st::ironlight);
         stroke(c, rect(x, 2, 16, 10), 1.5f, st::ink);
     }
     stroke(c, box, 2.5f, st::ink);

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "makedata/chapters5to10.h"
+#include "screens/scenes/chapter8.h"
 
 namespace makedata::chapterkit {
 
@@ -14,24 +15,25 @@ using scenery::png;
 namespace st = style;
 
 constexpr float wallfoot = 690.0f;
-constexpr float genx = 602.0f, geny = 505.0f;  // the generator's 250 x 200 box: its centre (727, 605)
-constexpr float socketx = 1234.0f, sockety = 652.0f;
+namespace sc = scenes::chapter8;
+
+// The generator's box by its top-left corner.
+constexpr float genx = sc::genx - sc::genw / 2, geny = sc::geny - sc::genh / 2;
+constexpr float socketx = sc::socketx, sockety = sc::sockety;
 
 struct Spot {
     float x, y;
 };
-// The seven lamps: the last stands on the workbench, the others hang from the roof.
-constexpr Spot lamps[7] = {{1856, 452}, {1659, 250}, {1583, 348}, {1497, 270}, {1596, 280}, {1801, 269}, {1574, 605}};
 
 const Color plank = rgb(0x4a3c4e), plankdark = rgb(0x2e2636), nightwater = rgb(0x26305a);
 
 // ---- the generator, painted into the wall's picture and copied for its highlight
 
-// Drawn in a 250 x 200 canvas; its panel lamps sit at (143 + 10k, 29 - 3k) for k = 0..6.
+// Drawn in a 250 x 200 canvas; its panel lamps sit where the game lights them.
 void generator(Canvas& c) {
     Color green = rgb(0x5a7a5a), greendark = rgb(0x34483a), metal = rgb(0x8a9098);
     // Skids and body.
-    fill(c, roundrect(20, 182, 214, 14, 5), rgb(0x3a3a40));
+    fill(c, roundrect(20, 182, 214, 14, 5), st::iron);
     stroke(c, roundrect(20, 182, 214, 14, 5), 1.5f, st::ink);
     Path body = roundrect(36, 64, 190, 120, 10);
     fill(c, body, lineargradient({36, 64}, {226, 184}, lighter(green, 0.15f), greendark));
@@ -46,27 +48,29 @@ void generator(Canvas& c) {
         spoke.transform(rotation(72.0f * i + 10.0f, {40, 126}));
         fill(c, spoke, darker(metal, 0.35f));
     }
-    fill(c, circle(40, 126, 9), rgb(0x3a3a40));
+    fill(c, circle(40, 126, 9), st::iron);
     // Fuel tank and exhaust on top, and the slanted panel with its lamp row.
     Path tank = roundrect(70, 36, 60, 32, 14);
     fill(c, tank, lineargradient({0, 36}, {0, 68}, rgb(0xc8544a), rgb(0x7a2a2a)));
     stroke(c, tank, 2.0f, st::ink);
-    fill(c, rect(94, 28, 12, 10), rgb(0x5a5a60));
+    fill(c, rect(94, 28, 12, 10), st::ironlight);
     Path pipe;
     pipe.moveto(52, 70).lineto(52, 22).quadto(52, 8, 36, 8).lineto(18, 8);
     stroke(c, pipe, 12.0f, st::ink);
     stroke(c, pipe, 8.0f, rgb(0x6a6a70));
     Path panel = polygon({{136, 22}, {212, 0.5f}, {212, 40}, {136, 64}});
-    fill(c, panel, lineargradient({134, 40}, {216, 40}, rgb(0x3a4048), rgb(0x22262c)));
+    fill(c, panel, lineargradient({134, 40}, {216, 40}, st::slate, rgb(0x22262c)));
     stroke(c, panel, 1.8f, st::ink);
-    for (int k = 0; k < 7; ++k) fill(c, circle(143.0f + 10.0f * k, 29.0f - 3.0f * k, 3.5f), rgb(0x4a3a3a));
+    constexpr float lamp0x = sc::genw / 2 + sc::genlampdx, lamp0y = sc::genh / 2 + sc::genlampdy;
+    for (int k = 0; k < 7; ++k)
+        fill(c, circle(lamp0x + sc::genlampstepx * k, lamp0y + sc::genlampstepy * k, 3.5f), rgb(0x4a3a3a));
     // A pull-start handle and its rope.
     stroke(c, smoothpolyline({{92, 100}, {104, 118}, {118, 122}}), 2.0f, rgb(0xd8c8a0));
     fill(c, roundrect(112, 116, 22, 10, 4), rgb(0x2e2a2a));
 }
 
 Canvas generatorpicture() {
-    Canvas c(250, 200);
+    Canvas c(sc::genw, sc::genh);
     generator(c);
     return c;
 }
@@ -75,7 +79,7 @@ Canvas generatorpicture() {
 // opaque, with a faint warm halo around it.
 Canvas generatorglow() {
     Canvas g = generatorpicture();
-    Canvas out(250, 200);
+    Canvas out(sc::genw, sc::genh);
     glow(out, g, 0, 0, 3.0f, rgb(pal::goldlight, 0.45f), 1.0f);
     Canvas bright = g;
     for (Color& p : bright.pixels()) p = lighter(p, 0.3f);
@@ -115,7 +119,7 @@ Canvas scene() {
     stroke(c, rect(0, 52, scenew, 16), 1.5f, st::ink);
     // The boathouse's lake doors at the far right, ajar on the moonlit water.
     fill(c, rect(2560, 140, 172, wallfoot - 140), lineargradient({0, 140}, {0, wallfoot}, rgb(0x4a5a8a), rgb(0x8a9ac8)));
-    scenery::moon(c, 2660, 230, 26, rgb(0xfff0c0));
+    scenery::moon(c, 2660, 230, 26, st::moonlight);
     fill(c, polygon({{2540, 130}, {2600, 150}, {2600, wallfoot}, {2540, wallfoot + 10}}), plank);
     stroke(c, polygon({{2540, 130}, {2600, 150}, {2600, wallfoot}, {2540, wallfoot + 10}}), 2.0f, st::ink);
     // Floor boards, and the slip of black water with the boat in it.
@@ -148,7 +152,8 @@ Canvas scene() {
     Canvas gen = generatorpicture();
     shadow(c, gen, genx + 8, geny + 8, 6.0f, rgb(pal::shade, 0.5f));
     draw(c, gen, genx, geny);
-    for (int k = 0; k < 7; ++k) lampfitting(c, lamps[k], k != 6);
+    for (int k = 0; k < 7; ++k)
+        lampfitting(c, {static_cast<float>(sc::lamps[k].x), static_cast<float>(sc::lamps[k].y)}, k != 6);
     // A workbench under the standing lamp.
     fill(c, rect(1500, 640, 180, 14), rgb(0x6a5a4e));
     stroke(c, rect(1500, 640, 180, 14), 1.5f, st::ink);
@@ -164,7 +169,7 @@ Canvas trunk() {
     fill(c, mouth, rgb(0x1e1a1e));
     Path body = polygon({{2, 22}, {118, 22}, {114, 98}, {6, 98}});
     fill(c, body, lineargradient({0, 24}, {120, 98}, rgb(0x8a5a3a), rgb(0x4a2e22)));
-    for (float x : {22.0f, 98.0f}) fill(c, rect(x - 5, 24, 10, 74), rgb(0x5a5a60));
+    for (float x : {22.0f, 98.0f}) fill(c, rect(x - 5, 24, 10, 74), st::ironlight);
     fill(c, roundrect(52, 30, 16, 18, 3), rgb(0xd8b04a));
     stroke(c, body, 2.0f, st::ink);
     stroke(c, mouth, 2.0f, st::ink);
@@ -193,7 +198,7 @@ Canvas lid(int frame) {
     fill(c, inside, lineargradient({0, top}, {0, hinge}, rgb(0x6a3a2a), rgb(0x2e1a16)));
     stroke(c, inside, 2.0f, st::ink);
     Path rim = rect(9, hinge - 3, 112, 6);
-    fill(c, rim, rgb(0x5a5a60));
+    fill(c, rim, st::ironlight);
     stroke(c, rim, 1.5f, st::ink);
     return c;
 }
@@ -208,7 +213,7 @@ Canvas cable() {
         stroke(c, loop, 2.5f, rgb(0xe0a83a));
     }
     Path plug = roundrect(28, 1, 9, 13, 3);
-    fill(c, plug, rgb(0x3a3a40));
+    fill(c, plug, st::iron);
     stroke(c, plug, 1.5f, st::ink);
     return c;
 }
@@ -220,14 +225,14 @@ Canvas cablepart() {
     stroke(c, cord, 6.0f, st::ink);
     stroke(c, cord, 4.0f, rgb(0xe0a83a));
     Path plug = roundrect(18, 4, 24, 28, 5);
-    fill(c, plug, lineargradient({18, 0}, {42, 0}, rgb(0x5a5a60), rgb(0x2e2e34)));
+    fill(c, plug, lineargradient({18, 0}, {42, 0}, st::ironlight, st::irondark));
     stroke(c, plug, 1.8f, st::ink);
     for (float x : {24.0f, 36.0f}) fill(c, rect(x - 1.5f, 0.5f, 3, 5), rgb(0xd8c070));
     return c;
 }
 
 Canvas halo(int k) {
-    return litlamp(60, 29, rgb(k == 7 ? 0xffe0a0 : 0xffd27a, 0.9f), 6, rgb(0xfff8d8));
+    return litlamp(60, 29, rgb(k == 7 ? 0xffe0a0 : pal::lamplight, 0.9f), 6, rgb(0xfff8d8));
 }
 
 Canvas panellamp() {

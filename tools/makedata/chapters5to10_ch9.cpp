@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "makedata/chapters5to10.h"
+#include "screens/scenes/chapter9.h"
 
 namespace makedata::chapterkit {
 
@@ -13,15 +14,20 @@ namespace {
 using scenery::png;
 namespace st = style;
 
-constexpr int shipw = 1000, shiph = 400;  // the ship's picture; its centre is the ship's place
+namespace sc = scenes::chapter9;
+
+constexpr int shipw = sc::shipw, shiph = sc::shiph;  // the ship's picture; its centre is the ship's place
 constexpr float waterline = 368.0f;      // in the ship's picture
 constexpr float gunwale = 200.0f;        // the top of the hull amidships
 // Where the pieces on board sit in the ship's picture (its centre plus their offsets).
-constexpr float doorcx = 550.0f, doorcy = 275.0f;
-constexpr float levercx = 970.0f, levercy = 270.0f;
-constexpr float lightxs[4] = {480.0f, 505.0f, 527.0f, 547.0f}, lightys[4] = {172.0f, 177.0f, 182.0f, 186.0f};
+constexpr float doorcx = shipw / 2 + sc::door.x, doorcy = shiph / 2 + sc::door.y;
+constexpr float levercx = shipw / 2 + sc::lever.x, levercy = shiph / 2 + sc::lever.y;
+constexpr float lightxs[4] = {shipw / 2 + sc::lamps[0].x, shipw / 2 + sc::lamps[1].x, shipw / 2 + sc::lamps[2].x,
+                              shipw / 2 + sc::lamps[3].x};
+constexpr float lightys[4] = {shiph / 2 + sc::lamps[0].y, shiph / 2 + sc::lamps[1].y, shiph / 2 + sc::lamps[2].y,
+                              shiph / 2 + sc::lamps[3].y};
 
-const Color hullc = rgb(0x34406f), hullred = rgb(0xa8483c), deckhouse = rgb(0xf0e2c0);
+const Color hullc = st::dusk, hullred = rgb(0xa8483c), deckhouse = rgb(0xf0e2c0);
 
 void flag(Canvas& c, float x, float y, float w, Color col) {
     Path f;
@@ -82,7 +88,7 @@ void ship(Canvas& c) {
     fill(c, doorway, rgb(0x1e1a24));
     stroke(c, doorway, 3.0f, st::golddark);
     Path box = roundrect(levercx - 24, levercy - 14, 40, 34, 4);
-    fill(c, box, rgb(0x5a6470));
+    fill(c, box, st::slatelight);
     stroke(c, box, 2.0f, st::ink);
     fill(c, roundrect(levercx - 4, levercy - 10, 8, 20, 3), rgb(0x1e1a24));
     // The anchor's cathead at the bow.
@@ -90,8 +96,8 @@ void ship(Canvas& c) {
     fill(c, circle(64, 24, 5), st::ink);
     // Foam where the hull meets the sea.
     Canvas foam(shipw, shiph);
-    fill(foam, ellipse(520, waterline + 2, 420, 10), rgb(0xffffff, 0.55f));
-    fill(foam, ellipse(150, waterline, 60, 9), rgb(0xffffff, 0.7f));
+    fill(foam, ellipse(520, waterline + 2, 420, 10), rgb(pal::white, 0.55f));
+    fill(foam, ellipse(150, waterline, 60, 9), rgb(pal::white, 0.7f));
     draw(c, blurred(foam, 3.0f), 0, 0);
 }
 
@@ -106,7 +112,7 @@ Canvas shipdoor(int frame) {
     Canvas c(70, 120);
     float t = (frame - 1) / 9.0f;
     Path inside = roundrect(2, 2, 66, 116, 5);
-    fill(c, inside, radialgradient({35, 70}, 60.0f, rgb(0xffe2a0), rgb(0xc88a4a)));
+    fill(c, inside, radialgradient({35, 70}, 60.0f, st::windowglow, rgb(0xc88a4a)));
     if (frame > 1) {
         for (float x : {26.0f, 46.0f}) {
             fill(c, circle(x, 58, 5), st::paper);
@@ -127,21 +133,21 @@ Canvas shipdoor(int frame) {
     return c;
 }
 
-// Pivot at (6, 52): a red grip on a rod standing up out of its box.
+// Its pivot is its handle: a red grip on a rod standing up out of its box.
 Canvas lever() {
     Canvas c(20, 60);
     steellever(c, roundrect(3.5f, 10, 5, 44, 2.5f), 3, roundrect(1, 1, 14, 14, 6));
-    fill(c, circle(6, 52, 4), rgb(0x3a3a40));
-    stroke(c, circle(6, 52, 4), 1.2f, st::ink);
+    fill(c, circle(sc::leverpivot.x, sc::leverpivot.y, 4), st::iron);
+    stroke(c, circle(sc::leverpivot.x, sc::leverpivot.y, 4), 1.2f, st::ink);
     return c;
 }
 
-Canvas lamp() { return litlamp(16, 8, rgb(0xffd27a, 0.9f), 4, rgb(0xfffbe0)); }
+Canvas lamp() { return litlamp(16, 8, rgb(pal::lamplight, 0.9f), 4, st::lampcore); }
 
 // A few links of chain above the anchor.
 Canvas anchor() {
     Canvas c(60, 80);
-    Color iron = rgb(0x5a6470);
+    Color iron = st::slatelight;
     for (int i = 0; i < 3; ++i) {
         Path link = i % 2 ? roundrect(28, 1.0f + 8.0f * i, 4, 10, 2) : roundrect(25, 1.0f + 8.0f * i, 10, 10, 4);
         stroke(c, link, 3.0f, st::ink);
@@ -170,7 +176,7 @@ Canvas jetty() {
         stroke(c, post, 1.5f, st::ink);
         if (x + 110.0f < 1400.0f) stroke(c, line(x + 20, front + 20, x + 112, front + 150), 6.0f, st::wooddark);
     }
-    fill(c, rect(0, 200, 1400, 100), lineargradient({0, 200}, {0, 300}, rgb(0x24504f, 0.0f), rgb(0x24504f, 0.45f)));  // the posts go under water
+    fill(c, rect(0, 200, 1400, 100), lineargradient({0, 200}, {0, 300}, rgb(pal::marshdeep, 0.0f), rgb(pal::marshdeep, 0.45f)));  // the posts go under water
     Path deck = polygon({{0, front}, {8, top}, {1400, top}, {1400, front}});
     fill(c, deck, st::wooddark);  // seen between the boards
     Canvas planks(1400, 300);
@@ -193,8 +199,8 @@ Canvas jetty() {
     }
     stroke(c, smoothpolyline({{160, top + 2}, {60, top + 30}, {0, top + 34}}), 4.0f, rgb(0xd8c8a0));
     for (float x : {860.0f, 1300.0f}) {
-        fill(c, rect(x - 4, 2, 8, top + 20), rgb(0x3a4048));
-        fill(c, roundrect(x - 10, 0.5f, 20, 16, 5), rgb(0xfff0c0));
+        fill(c, rect(x - 4, 2, 8, top + 20), st::slate);
+        fill(c, roundrect(x - 10, 0.5f, 20, 16, 5), st::moonlight);
         stroke(c, roundrect(x - 10, 0.5f, 20, 16, 5), 1.5f, st::ink);
     }
     return c;
@@ -209,9 +215,9 @@ Canvas bayscene() {
     Canvas c(scenew, sceneh);
     float horizon = 330.0f;
     scenery::sky(c, {{0.0f, rgb(0x7fb8e0)}, {horizon, rgb(0xeaf2ea)}, {768.0f, rgb(0xeaf2ea)}});
-    scenery::cloud(c, 400, 120, 360, 100, rgb(0xffffff, 0.95f), rgb(0xc6dbe8), 131);
-    scenery::cloud(c, 1300, 80, 300, 80, rgb(0xffffff, 0.9f), rgb(0xc6dbe8), 132);
-    scenery::cloud(c, 2200, 140, 380, 96, rgb(0xffffff, 0.95f), rgb(0xc6dbe8), 133);
+    scenery::cloud(c, 400, 120, 360, 100, rgb(pal::white, 0.95f), rgb(0xc6dbe8), 131);
+    scenery::cloud(c, 1300, 80, 300, 80, rgb(pal::white, 0.9f), rgb(0xc6dbe8), 132);
+    scenery::cloud(c, 2200, 140, 380, 96, rgb(pal::white, 0.95f), rgb(0xc6dbe8), 133);
     // The far headland with its lighthouse on the left.
     scenery::Line hill = scenery::hillline(horizon - 4, 60, 200, 134);
     scenery::land(c, [&](float x) { return std::min(horizon + 2.0f, hill(x) + std::max(0.0f, x - 420.0f) * 0.35f); }, horizon + 6,
@@ -219,7 +225,7 @@ Canvas bayscene() {
     Path tower = polygon({{240, 214}, {262, 214}, {268, 290}, {234, 290}});
     fill(c, tower, st::paper);
     for (float y : {230.0f, 258.0f}) fill(c, rect(236, y, 30, 10), st::berry);
-    fill(c, rect(236, 200, 30, 14), rgb(0xffe2a0));
+    fill(c, rect(236, 200, 30, 14), st::windowglow);
     fill(c, polygon({{232, 200}, {270, 200}, {251, 184}}), st::berrydark);
     fill(c, rect(0, horizon, scenew, sceneh - horizon), lineargradient({0, horizon}, {0, sceneh}, rgb(0x9cc9dc), st::marshdark));
     scenery::ripples(c, 0, scenew, horizon + 6, sceneh - 6, 260, rgb(0xeaf6fb, 0.45f), 135);
@@ -237,7 +243,7 @@ Canvas coastscene() {
     Canvas c(scenew, sceneh);
     constexpr float horizon = 392.0f;
     fill(c, rect(0, horizon, scenew, sceneh - horizon), lineargradient({0, horizon}, {0, sceneh}, rgb(0xa9d2e0), st::marsh));
-    scenery::ripples(c, 0, scenew, horizon + 4, sceneh - 6, 260, rgb(0xffffff, 0.45f), 141);
+    scenery::ripples(c, 0, scenew, horizon + 4, sceneh - 6, 260, rgb(pal::white, 0.45f), 141);
     // The marsh kingdom rising on the right, the cottage at its top.
     scenery::Line far = scenery::hillline(360, 70, 300, 142);
     scenery::Line coast = [far](float x) { return std::min(horizon + 4.0f, far(x) + std::max(0.0f, 1900.0f - x) * 0.3f); };
@@ -251,12 +257,12 @@ Canvas coastscene() {
     };
     // A strip of beach where the land meets the sea.
     scenery::land(c, [&](float x) { return nearl(x) - 14.0f; }, sceneh, rgb(0xe6d3a0), 0.1f, 1400, scenew);
-    scenery::land(c, nearl, sceneh, rgb(0x8fbf62), 0.2f, 1400, scenew);
+    scenery::land(c, nearl, sceneh, st::meadow, 0.2f, 1400, scenew);
     scenery::cottage(c, 2300, nearl(2300) + 6, 150, 130, {}, 146);
-    scenery::tree(c, 2480, nearl(2480) + 10, 260, rgb(0x5f8f40), 147);
+    scenery::tree(c, 2480, nearl(2480) + 10, 260, st::foliagedark, 147);
     scenery::windmill(c, 2050, coast(2050) + 20, 120, 110, 20.0f, {});
     scenery::fence(c, 2140, 2460, [&](float x) { return nearl(x) + 30.0f; }, 30.0f, st::wood);
-    scenery::flowers(c, 1700, scenew, 640, 760, 80, {st::berry, rgb(0xf6f0e0), rgb(0xf1c24a), rgb(0xb98ad0)}, 7, 148);
+    scenery::flowers(c, 1700, scenew, 640, 760, 80, {st::berry, st::petal, st::petalgold, st::petalplum}, 7, 148);
     // Bunting from the cottage for the homecoming.
     std::vector<Point> string = {{2225, nearl(2300) - 80}, {2320, nearl(2300) - 40}, {2470, nearl(2480) - 160}};
     stroke(c, smoothpolyline(string), 1.5f, st::ink);
@@ -265,7 +271,7 @@ Canvas coastscene() {
         float x = 2225 + 245 * t, y = string[0].y + (string[2].y - string[0].y) * t + 30.0f * std::sin(t * 3.14159265f);
         fill(c, polygon({{x - 7, y}, {x + 7, y}, {x, y + 14}}), i % 3 == 0 ? st::berry : i % 3 == 1 ? st::gold : st::moss);
     }
-    scenery::reeds(c, 1500, 1620, sceneh, 200, 20, rgb(0x6f9a4a), st::wood, 6, 149);
+    scenery::reeds(c, 1500, 1620, sceneh, 200, 20, st::foliage, st::wood, 6, 149);
     return c;
 }
 

@@ -22,7 +22,7 @@ const uint32_t sparkcolours[] = {0, 0xf0584a, 0x6cd05a, 0x5a9af0, 0xf4b432, 0xff
 // inside their edges, whatever a blur spread out.
 void fadeedges(Canvas& c) {
     float cx = c.width() * 0.5f, cy = c.height() * 0.5f, r = std::min(cx, cy) - 1.0f;
-    fillall(c, radialgradient({cx, cy}, r, r, {{0.0f, rgb(0xffffff, 0.0f)}, {0.75f, rgb(0xffffff, 0.0f)}, {1.0f, rgb(0xffffff)}}),
+    fillall(c, radialgradient({cx, cy}, r, r, {{0.0f, rgb(pal::white, 0.0f)}, {0.75f, rgb(pal::white, 0.0f)}, {1.0f, rgb(pal::white)}}),
             Blend::erase);
 }
 
@@ -31,7 +31,7 @@ Canvas glowball(int n) {
     Color col = rgb(sparkcolours[n]);
     softglow(c, 16.0f, 16.0f, 15.5f, col, 0.35f);
     softglow(c, 16.0f, 16.0f, 9.0f, lighter(col, 0.3f), 0.4f);
-    fill(c, circle(16.0f, 16.0f, 5.0f), radialgradient({16, 16}, 5.0f, rgb(0xffffff), fade(lighter(col, 0.6f), 0.0f)));
+    fill(c, circle(16.0f, 16.0f, 5.0f), radialgradient({16, 16}, 5.0f, rgb(pal::white), fade(lighter(col, 0.6f), 0.0f)));
     return c;
 }
 
@@ -46,7 +46,7 @@ Canvas bigglow(int n) {
     for (int i = 0; i < 8; ++i) fill(r, pie(48.0f, 48.0f, 46.0f, i * 45.0f, i * 45.0f + 14.0f), fade(col, 0.35f));
     Canvas soft = blurred(r, 3.0f);
     Canvas fadeout(96, 96);
-    fill(fadeout, circle(48.0f, 48.0f, 47.0f), radialgradient({48, 48}, 47.0f, rgb(0xffffff, 0.0f), rgb(0xffffff)));
+    fill(fadeout, circle(48.0f, 48.0f, 47.0f), radialgradient({48, 48}, 47.0f, rgb(pal::white, 0.0f), rgb(pal::white)));
     draw(soft, fadeout, 0.0f, 0.0f, 1.0f, Blend::erase);
     draw(c, soft, 0.0f, 0.0f);
     fadeedges(c);
@@ -72,7 +72,7 @@ Canvas sparkle(uint32_t colour) {
     Canvas c(64, 64);
     Color col = rgb(colour);
     softglow(c, 32.0f, 32.0f, 22.0f, fade(col, 0.5f));
-    twinkle(c, 32.0f, 32.0f, 29.0f, mix(col, rgb(0xffffff), 0.5f));
+    twinkle(c, 32.0f, 32.0f, 29.0f, mix(col, rgb(pal::white), 0.5f));
     fadeedges(c);
     return c;
 }
@@ -109,7 +109,7 @@ Canvas splat(int n) {
         fill(s, circle(36.0f + r * std::cos(a), 36.0f + r * std::sin(a), 2.0f + 2.5f * hash01(i, n, 44)), rgb(0x9a2a4a));
     }
     outline(s, 1.2f, fade(ink, 0.8f));
-    fill(s, ellipse(28.0f, 27.0f, 7.0f, 4.0f), rgb(0xffffff, 0.35f));
+    fill(s, ellipse(28.0f, 27.0f, 7.0f, 4.0f), rgb(pal::white, 0.35f));
     draw(c, s, 0.0f, 0.0f);
     return c;
 }
@@ -138,7 +138,7 @@ Canvas cardpart(int n) {
 }
 
 Canvas confetti(int n) {
-    static const uint32_t colours[] = {0, 0xf0584a, 0xf4c24f, 0x5a9af0, 0x6cd05a, 0xb07ae8};
+    static const uint32_t colours[] = {0, 0xf0584a, pal::gold, 0x5a9af0, 0x6cd05a, 0xb07ae8};
     Canvas c(12, 12);
     Color col = rgb(colours[n]);
     Path p;
@@ -186,7 +186,7 @@ Canvas fruitpart(int n) {
 }
 
 Canvas feather(int n) {
-    static const uint32_t colours[] = {0, 0xe8a23c, 0x3a3440, 0x6ab4e4, 0xf0e6d0, 0xc8463c};
+    static const uint32_t colours[] = {0, 0xe8a23c, 0x3a3440, 0x6ab4e4, 0xf0e6d0, pal::berry};
     Canvas c(40, 20);
     Color col = rgb(colours[n]);
     Path vane = Path().moveto(3, 10).cubicto(10, 1, 28, 1, 37, 8).cubicto(28, 17, 10, 18, 3, 10).close();

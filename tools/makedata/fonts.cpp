@@ -32,7 +32,7 @@ struct FontLook {
 };
 
 // Light glyphs, so that callers can tint them by multiplying.
-const Color white = rgb(0xffffff), cream = rgb(pal::cream), warm = rgb(pal::parchment), ink = rgb(pal::ink);
+const Color white = rgb(pal::white), cream = rgb(pal::cream), warm = rgb(pal::parchment), ink = rgb(pal::ink);
 
 const Face face = Face::sansbold;
 

@@ -87,7 +87,7 @@ void recess(Canvas& c, float x, float y, float w, float h, float r, Color base =
     fill(c, roundrect(x - 1.5f, y - 1.5f, w + 3.0f, h + 3.0f, r + 1.5f), rgb(0xe8c08a, 0.5f));
     fill(c, roundrect(x, y, w, h, r), lineargradient({0, y}, {0, y + h}, darker(base, 0.3f), base));
     Canvas inner(c.width(), c.height());
-    fill(inner, roundrect(x, y + 2.0f, w, h, r), rgb(0xffffff));
+    fill(inner, roundrect(x, y + 2.0f, w, h, r), rgb(pal::white));
     Canvas cut(c.width(), c.height());
     fill(cut, roundrect(x, y, w, h, r), rgb(0x000000, 0.5f));
     draw(cut, inner, 0.0f, 0.0f, 1.0f, Blend::erase);
@@ -110,11 +110,11 @@ Canvas combobar() {
 Canvas combofill() {
     Canvas c(280, 18);
     Path bar = roundrect(0.0f, 0.0f, 280.0f, 18.0f, 7.0f);
-    fill(c, bar, lineargradient({0, 0}, {280, 0}, {{0.0f, rgb(0x5fb04a)}, {0.55f, rgb(0xf4c24f)}, {1.0f, rgb(0xe0583c)}}));
+    fill(c, bar, lineargradient({0, 0}, {280, 0}, {{0.0f, rgb(0x5fb04a)}, {0.55f, style::gold}, {1.0f, rgb(0xe0583c)}}));
     // Gloss and a gentle stripe so the meter reads as moving.
     Canvas s(280, 18);
-    for (int i = -2; i < 30; ++i) fill(s, polygon({{i * 12.0f, 18}, {i * 12.0f + 6, 18}, {i * 12.0f + 14, 0}, {i * 12.0f + 8, 0}}), rgb(0xffffff, 0.12f));
-    fill(s, roundrect(3.0f, 2.0f, 274.0f, 6.0f, 3.0f), rgb(0xffffff, 0.35f));
+    for (int i = -2; i < 30; ++i) fill(s, polygon({{i * 12.0f, 18}, {i * 12.0f + 6, 18}, {i * 12.0f + 14, 0}, {i * 12.0f + 8, 0}}), rgb(pal::white, 0.12f));
+    fill(s, roundrect(3.0f, 2.0f, 274.0f, 6.0f, 3.0f), rgb(pal::white, 0.35f));
     clip(s, fillmask(bar, 280, 18));
     draw(c, s, 0.0f, 0.0f);
     stroke(c, line(0.0f, 17.0f, 280.0f, 17.0f), 1.5f, rgb(0x000000, 0.12f));
@@ -187,7 +187,7 @@ Canvas flowerbar() {
     Canvas p(490, 120);
     // The hill behind the plants rises a little above their feet.
     Path hill = arched(moundx0, moundx1, -16.0f, 120.0f, 0.0f);
-    fill(p, hill, lineargradient({0, 50}, {0, 120}, rgb(0x6f9a4a), rgb(0x3f5a2a)));
+    fill(p, hill, lineargradient({0, 50}, {0, 120}, style::foliage, rgb(0x3f5a2a)));
     grain(p, Grain::grass, 0.25f, 6.0f, 17);
     Path ridge;
     for (float x = moundx0; x <= moundx1 + 0.1f; x += 4.0f) {
@@ -282,8 +282,8 @@ Canvas resultstar(int n) {
         case 3: {
             softglow(c, 36.0f, 38.0f, 36.0f, rgb(0xffe070, 0.7f));
             starshape(s, 36.0f, 38.0f, 31.0f, rgb(0xf0a81c), 2.0f);
-            twinkle(s, 54.0f, 20.0f, 9.0f, rgb(0xfffbe0));
-            twinkle(s, 20.0f, 50.0f, 6.0f, rgb(0xfffbe0));
+            twinkle(s, 54.0f, 20.0f, 9.0f, style::lampcore);
+            twinkle(s, 20.0f, 50.0f, 6.0f, style::lampcore);
             break;
         }
         default: {

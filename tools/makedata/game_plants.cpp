@@ -74,7 +74,7 @@ void tulip(Canvas& c, const Affine& m) {
                    .cubicto(20, -74, 12, -64, 0, -64).cubicto(-12, -64, -20, -74, -18, -92).close();
     shaded(c, cup, m, rgb(0xe0483c), std::max(0.7f, u * 2.4f));
     shape(c, Path().moveto(-4, -66).cubicto(-12, -72, -12, -84, -8, -88).cubicto(-4, -80, -2, -72, -4, -66).close(), m,
-          rgb(0xffffff, 0.3f));
+          rgb(pal::white, 0.3f));
 }
 
 void sunflower(Canvas& c, const Affine& m) {
@@ -94,7 +94,7 @@ void cattail(Canvas& c, const Affine& m) {
     stem(c, m, Path().moveto(0, 0).lineto(0, -100), 3.0f);
     float u = unit(m);
     shaded(c, roundrect(-7, -88, 14, 40, 7), m, rgb(0x8a5228), std::max(0.7f, u * 2.2f));
-    shape(c, roundrect(-4, -84, 4, 30, 2), m, rgb(0xffffff, 0.2f));
+    shape(c, roundrect(-4, -84, 4, 30, 2), m, rgb(pal::white, 0.2f));
 }
 
 void daisy(Canvas& c, const Affine& m) {

@@ -62,7 +62,7 @@ Canvas markerbest() {
     Canvas c(tokensize, tokensize);
     token(c, st::gold, st::goldlight);
     tokenstar(c, rgb(0xfff3b8));
-    fill(c, ellipse(11.0f, 9.5f, 4.0f, 2.0f), rgb(0xffffff, 0.55f));
+    fill(c, ellipse(11.0f, 9.5f, 4.0f, 2.0f), rgb(pal::white, 0.55f));
     return c;
 }
 
@@ -194,7 +194,7 @@ Canvas partdot(bool full) {
     fill(c, circle(10, 10, 9.5f), st::ink);
     if (full) {
         fill(c, circle(10, 10, 7.5f), radialgradient({8, 7}, 9.0f, st::goldlight, st::golddark));
-        fill(c, ellipse(8, 6.5f, 3.0f, 1.8f), rgb(0xffffff, 0.6f));
+        fill(c, ellipse(8, 6.5f, 3.0f, 1.8f), rgb(pal::white, 0.6f));
     } else {
         fill(c, circle(10, 10, 7.5f), radialgradient({8, 7}, 9.0f, st::parchment, st::parchmentdark));
         fill(c, circle(10, 10, 3.0f), fade(st::inksoft, 0.5f));

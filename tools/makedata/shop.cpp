@@ -21,7 +21,7 @@ void jar(Canvas& c, float x, float base, float w, float h, Color glass, uint32_t
     fill(c, rect(x - w * 0.35f, base - h * 0.62f, w * 0.7f, h * 0.5f), fade(darker(glass, 0.35f), 0.5f));
     fill(c, roundrect(x - w * 0.32f, base - h - 8.0f, w * 0.64f, 10.0f, 3.0f), st::wood);
     stroke(c, body, 1.5f, fade(st::ink, 0.8f));
-    stroke(c, line(x - w * 0.28f, base - h * 0.85f, x - w * 0.28f, base - h * 0.3f), 2.0f, rgb(0xffffff, 0.35f));
+    stroke(c, line(x - w * 0.28f, base - h * 0.85f, x - w * 0.28f, base - h * 0.3f), 2.0f, rgb(pal::white, 0.35f));
 }
 
 void bottle(Canvas& c, float x, float base, float h, Color glass) {
@@ -42,7 +42,7 @@ void shelf(Canvas& c, float x0, float x1, float y) {
 }
 
 void goods(Canvas& c, float x0, float x1, float y, uint32_t seed) {
-    static const Color glass[] = {rgb(0x8cc4b8), rgb(0xc0473c), rgb(0xe8b13a), rgb(0x7a4f8c), rgb(0x6f9a4a)};
+    static const Color glass[] = {st::marshlight, rgb(0xc0473c), rgb(0xe8b13a), st::plum, st::foliage};
     float x = x0 + 16.0f;
     int i = 0;
     while (x < x1 - 20.0f) {
@@ -82,7 +82,7 @@ Canvas shoproom() {
     Path window = roundrect(1150, 180, 170, 230, 80);
     Canvas view(backdropw, backdroph);
     scenery::sky(view, {{180.0f, rgb(0x9fd0e6)}, {330.0f, rgb(0xe8f1e0)}, {768.0f, rgb(0xe8f1e0)}});
-    scenery::land(view, scenery::hillline(340, 30, 80, 52), 420, rgb(0x8fbf62), 0.1f);
+    scenery::land(view, scenery::hillline(340, 30, 80, 52), 420, st::meadow, 0.1f);
     scenery::reeds(view, 1150, 1320, 420, 60, 20, st::moss, st::wood, 6, 53);
     clip(view, fillmask(window, backdropw, backdroph));
     draw(c, view, 0, 0);
@@ -99,7 +99,7 @@ Canvas shoproom() {
     // A hanging lantern and a drying bunch of herbs.
     stroke(c, line(140, 80, 140, 120), 3.0f, st::ink);
     scenery::halo(c, 140, 140, 90, rgb(0xffc070, 0.45f));
-    fill(c, roundrect(124, 118, 32, 42, 8), rgb(0xffe2a0));
+    fill(c, roundrect(124, 118, 32, 42, 8), st::windowglow);
     stroke(c, roundrect(124, 118, 32, 42, 8), 3.0f, st::wooddark);
     for (int i = 0; i < 5; ++i)
         stroke(c, smoothpolyline({{1120.0f + 8.0f * i, 84}, {1116.0f + 10.0f * i, 120}, {1110.0f + 12.0f * i, 150}}), 3.0f, st::moss);

@@ -65,9 +65,9 @@ void sticker(Canvas& c, const Path& p, const StickerLook& l) {
     fill(s, p, lineargradient({0.0f, b.y0}, {0.0f, b.y1}, {{0.0f, l.top}, {0.5f, mix(l.top, l.bottom, 0.5f)}, {1.0f, l.bottom}}));
     // Sheen on the upper half of the glyphs.
     Canvas sheen(c.width(), c.height());
-    fill(sheen, p, rgb(0xffffff, 0.28f));
+    fill(sheen, p, rgb(pal::white, 0.28f));
     fill(sheen, rect(0.0f, b.y0 + (b.y1 - b.y0) * 0.45f, static_cast<float>(c.width()), static_cast<float>(c.height())),
-         rgb(0xffffff), Blend::erase);
+         rgb(pal::white), Blend::erase);
     draw(s, sheen, 0.0f, 0.0f);
     if (l.shadowdrop > 0.0f) shadow(c, s, 0.0f, l.shadowdrop, l.shadowsigma, shadowink);
     draw(c, s, 0.0f, 0.0f);

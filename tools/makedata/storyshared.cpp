@@ -17,9 +17,9 @@ namespace {
 using scenery::png;
 namespace st = style;
 
-constexpr int sheetw = 900, sheeth = 768;
+constexpr int sheetw = maproll::sheetw, sheeth = maproll::sheeth;
 constexpr float papertop = 8.0f, paperbottom = 760.0f;  // the roll ends stand a little taller
-constexpr int endw = 96;                                 // each roll end
+constexpr int endw = maproll::endw;                      // each roll end
 constexpr float rollx0 = 30.0f;                          // the left end's tube starts here
 constexpr float sealr = 12.0f;
 
@@ -175,7 +175,7 @@ void windmillicon(Canvas& c, float x, float y, float s) {
 
 void place(Canvas& c, Point p) {
     Path ring = circle(p.x, p.y, sealr - 1.0f);
-    fill(c, ring, rgb(0xffffff, 0.2f));
+    fill(c, ring, rgb(pal::white, 0.2f));
     stroke(c, ring, 1.3f, fade(st::inksoft, 0.6f));
 }
 
@@ -183,7 +183,7 @@ Canvas sheet() {
     Canvas c(sheetw, sheeth);
     float top = papertop, bottom = paperbottom;
     Path paper = rect(0, top, sheetw, bottom - top);
-    fill(c, paper, radialgradient({450, 384}, 560.0f, 460.0f, {{0.0f, rgb(0xf8ecd0)}, {0.7f, rgb(0xf0dcb0)}, {1.0f, rgb(0xd9b987)}}));
+    fill(c, paper, radialgradient({sheetw / 2, sheeth / 2}, 560.0f, 460.0f, {{0.0f, rgb(0xf8ecd0)}, {0.7f, rgb(0xf0dcb0)}, {1.0f, rgb(0xd9b987)}}));
     // The marsh kingdom in washes of colour.
     Color sea = rgb(0xbfe0da), green = rgb(0xcfe3a8), deep = rgb(0xa9c98e), gold = rgb(0xf3dc98), rock = rgb(0xd3c4cf);
     wash(c, 170, 230, 230, 230, sea, 1);
@@ -367,7 +367,7 @@ Canvas mark(int s) {
     Path pressed = star(lx, ly + 0.5f, sealr * 0.52f, sealr * 0.23f, 5);
     fill(c, pressed, st::gold);
     stroke(c, pressed, 0.8f, st::golddark);
-    fill(c, ellipse(lx - 4.0f, ly - 6.0f, 3.5f, 1.8f), rgb(0xffffff, 0.35f));
+    fill(c, ellipse(lx - 4.0f, ly - 6.0f, 3.5f, 1.8f), rgb(pal::white, 0.35f));
     stroke(c, wax, 1.2f, fade(st::ink, 0.8f));
     return c;
 }
@@ -379,7 +379,7 @@ Canvas arrow() {
     st::softshadow(c, a, 0.0f, 2.0f, 1.5f);
     stroke(c, a, 3.0f, st::ink);
     fill(c, a, lineargradient({0, 1}, {0, 24}, lighter(st::berry, 0.25f), st::berrydark));
-    stroke(c, line(15.5f, 4.5f, 15.5f, 10.0f), 1.5f, rgb(0xffffff, 0.45f));
+    stroke(c, line(15.5f, 4.5f, 15.5f, 10.0f), 1.5f, rgb(pal::white, 0.45f));
     return c;
 }
 

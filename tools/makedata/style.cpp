@@ -144,14 +144,14 @@ void buttonface(Canvas& c, float x, float y, float w, float h, Color base, float
     // Lower lip: a darker band along the bottom edge makes the face look pressed out.
     Canvas lip(c.width(), c.height());
     fill(lip, body, darker(base, 0.35f));
-    fill(lip, roundrect(x + b, y + b - 3.0f, w - 2.0f * b, h - 2.0f * b, std::max(1.0f, r - b)), rgb(0xffffff),
+    fill(lip, roundrect(x + b, y + b - 3.0f, w - 2.0f * b, h - 2.0f * b, std::max(1.0f, r - b)), rgb(pal::white),
          Blend::erase);
     draw(face, lip, 0.0f, 0.0f, 1.0f, Blend::over, 0.8f);
     // Gloss on the upper half.
     float g = b + 3.0f;
     float gh = (h - 2.0f * g) * 0.48f;
     Path sheen = roundrect(x + g + r * 0.25f, y + g, w - 2.0f * g - r * 0.5f, gh, std::max(1.0f, std::min(r - g, gh * 0.5f)));
-    fill(face, sheen, lineargradient({x, y + g}, {x, y + g + gh}, rgb(0xffffff, 0.45f), rgb(0xffffff, 0.06f)));
+    fill(face, sheen, lineargradient({x, y + g}, {x, y + g + gh}, rgb(pal::white, 0.45f), rgb(pal::white, 0.06f)));
     grain(face, Grain::cloth, 0.03f, 6.0f, 7);
     draw(c, face, 0.0f, 0.0f);
 }
@@ -170,10 +170,10 @@ void roundedshape(Canvas& c, const Path& p, Color base, float rimwidth, Color ri
     paint(s, m, lineargradient({0.0f, y0}, {0.0f, y1}, lighter(base, 0.22f), darker(base, 0.2f)));
     // Sheen: the shape shifted down and cut away from itself leaves a light upper crescent.
     Canvas sheen(c.width(), c.height());
-    paint(sheen, m, rgb(0xffffff, 0.28f));
+    paint(sheen, m, rgb(pal::white, 0.28f));
     Path lowered = p;
     lowered.transform(translation(0.0f, std::max(2.0f, (y1 - y0) * 0.22f)));
-    fill(sheen, lowered, rgb(0xffffff), Blend::erase);
+    fill(sheen, lowered, rgb(pal::white), Blend::erase);
     draw(s, sheen, 0.0f, 0.0f);
     draw(c, s, 0.0f, 0.0f);
 }

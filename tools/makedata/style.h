@@ -39,6 +39,26 @@ constexpr uint32_t marshdeep = 0x24504f;
 constexpr uint32_t marshlight = 0x8cc4b8;
 constexpr uint32_t plum = 0x7a4f8c;        // night, magic
 constexpr uint32_t plumdeep = 0x4a2f5a;
+constexpr uint32_t white = 0xffffff;       // sheens and glints, used translucent
+// The scenery's greens, from the far trees and lily pads to the bushes in front.
+constexpr uint32_t foliage = 0x6f9a4a;
+constexpr uint32_t foliagedeep = 0x5f8f40;
+constexpr uint32_t shrub = 0x6d9a44;       // bushes and grass tufts
+constexpr uint32_t reed = 0x7f9a4a;
+constexpr uint32_t petal = 0xf6f0e0;       // white flowers among the grass
+constexpr uint32_t petalgold = 0xf1c24a;   // yellow flowers
+constexpr uint32_t petalplum = 0xb98ad0;   // violet flowers
+constexpr uint32_t meadow = 0x8fbf62;      // sunlit grassland on the hills
+constexpr uint32_t ripple = 0xe6f4e8;      // light on water, used translucent
+constexpr uint32_t moonlight = 0xfff0c0;   // pale light: the moon, halos, lamp glass
+constexpr uint32_t lampcore = 0xfffbe0;    // the hot middle of a sun or a lit lamp
+constexpr uint32_t windowglow = 0xffe2a0;  // lit windows and the light falling from lamps
+// Iron and steel of tools, wheels and fittings, and the blue-grey slate of posts and boxes.
+constexpr uint32_t iron = 0x3a3a40;
+constexpr uint32_t ironlight = 0x5a5a60;
+constexpr uint32_t irondeep = 0x2e2e34;
+constexpr uint32_t slate = 0x3a4048;
+constexpr uint32_t slatelight = 0x5a6470;
 }  // namespace pal
 
 // A finished object: its outline, then a soft shadow under it.
@@ -90,6 +110,22 @@ inline const Color sky = rgb(pal::sky);
 inline const Color dusk = rgb(pal::dusk);
 inline const Color lamplight = rgb(pal::lamplight);
 inline const Color shadowink = rgb(pal::shade, 0.45f);  // drop shadows
+inline const Color foliage = rgb(pal::foliage);
+inline const Color foliagedark = rgb(pal::foliagedeep);
+inline const Color shrub = rgb(pal::shrub);
+inline const Color reed = rgb(pal::reed);
+inline const Color petal = rgb(pal::petal);
+inline const Color petalgold = rgb(pal::petalgold);
+inline const Color petalplum = rgb(pal::petalplum);
+inline const Color meadow = rgb(pal::meadow);
+inline const Color moonlight = rgb(pal::moonlight);
+inline const Color lampcore = rgb(pal::lampcore);
+inline const Color windowglow = rgb(pal::windowglow);
+inline const Color iron = rgb(pal::iron);
+inline const Color ironlight = rgb(pal::ironlight);
+inline const Color irondark = rgb(pal::irondeep);
+inline const Color slate = rgb(pal::slate);
+inline const Color slatelight = rgb(pal::slatelight);
 
 // ---- panels
 
@@ -97,7 +133,7 @@ struct PanelLook {
     Color top, bottom;        // body gradient, top to bottom
     Color rim = ink;          // outer outline
     float rimwidth = 3.0f;
-    Color inner = rgb(0xffffff, 0.35f);  // thin light line just inside the rim (a = 0: none)
+    Color inner = rgb(pal::white, 0.35f);  // thin light line just inside the rim (a = 0: none)
     float radius = 14.0f;
     float shadowsigma = 4.0f;  // 0: no drop shadow
     float shadowdrop = 4.0f;   // the shadow falls this far down

@@ -74,7 +74,7 @@ void pips(Canvas& c, int s, int rank) {
 }
 
 void ace(Canvas& c, int s) {
-    softglow(c, 48.0f, 92.0f, 40.0f, fade(mix(suitcolor(s), rgb(0xffffff), 0.6f), 0.55f), 0.3f);
+    softglow(c, 48.0f, 92.0f, 40.0f, fade(mix(suitcolor(s), rgb(pal::white), 0.6f), 0.55f), 0.3f);
     // A wreath of small leaves climbing both sides of the emblem.
     Path leafp = Path().moveto(0, -30).cubicto(18, -16, 18, 16, 0, 30).cubicto(-18, 16, -18, -16, 0, -30).close();
     for (int i = 0; i < 7; ++i) {
@@ -95,12 +95,12 @@ void court(Canvas& c, int s, int rank) {
     // Robe: round shoulders in the suit colour with a paper collar.
     Canvas fig(cardw, cardh);
     Path robe = Path().moveto(14, 134).cubicto(14, 112, 28, 104, 48, 104).cubicto(68, 104, 82, 112, 82, 134).close();
-    shaded(fig, robe, Affine{}, mix(tone, rgb(0xffffff), 0.1f), 1.2f);
+    shaded(fig, robe, Affine{}, mix(tone, rgb(pal::white), 0.1f), 1.2f);
     fill(fig, Path().moveto(36, 106).lineto(48, 118).lineto(60, 106).close(), rgb(0xfff4dc));
     suit(fig, s, place(48.0f, 124.0f, 13.0f));
     static const Hat hats[] = {Hat::cap, Hat::tiara, Hat::crown};
     Affine head = place(48.0f, 88.0f, 44.0f);
-    froghead(fig, head, rgb(0x86bf58), hats[rank - 11], rank == 11 ? tone : mix(tone, rgb(0xffffff), 0.2f));
+    froghead(fig, head, rgb(0x86bf58), hats[rank - 11], rank == 11 ? tone : mix(tone, rgb(pal::white), 0.2f));
     if (rank == 12) {
         // The queen: lashes and a string of pearls.
         for (float ex : {-22.0f, 22.0f})
@@ -238,10 +238,10 @@ Canvas cardback(int n) {
     static const Back backs[] = {
         {0x3f8a82, 0x235453, 0xbfe6da, 0},
         {0xc4503f, 0x7e2a25, 0xf6c7a0, 1},
-        {0x5a3f7a, 0x2a1f45, 0xfff0b0, 2},
+        {0x5a3f7a, 0x2a1f45, pal::goldlight, 2},
         {0xe6a93a, 0xb0661c, 0xfff2c0, 3},
     };
-    static const uint32_t medals[] = {0x8cc4b8, 0xf3d7a6, 0x4a3a6a, 0xf8dc84};
+    static const uint32_t medals[] = {pal::marshlight, 0xf3d7a6, 0x4a3a6a, 0xf8dc84};
     Canvas c = backcard(backs[n - 1], medals[n - 1], 100 + n);
     switch (n) {
         case 1: lily(c, place(48.0f, 68.0f, 40.0f)); break;
@@ -250,11 +250,11 @@ Canvas cardback(int n) {
             // A crescent: a disc with a bite taken out, rimmed afterwards.
             Canvas m(cardw, cardh);
             fill(m, circle(46.0f, 71.0f, 15.0f), radialgradient({42, 66}, 16.0f, rgb(0xfff8d0), goldlight));
-            fill(m, circle(53.5f, 66.0f, 12.5f), rgb(0xffffff), Blend::erase);
+            fill(m, circle(53.5f, 66.0f, 12.5f), rgb(pal::white), Blend::erase);
             outline(m, 1.2f, ink);
             draw(c, m, 0.0f, 0.0f);
-            twinkle(c, 62.0f, 56.0f, 7.0f, rgb(0xfff0b0));
-            twinkle(c, 60.0f, 86.0f, 4.5f, rgb(0xfff0b0));
+            twinkle(c, 62.0f, 56.0f, 7.0f, style::goldlight);
+            twinkle(c, 60.0f, 86.0f, 4.5f, style::goldlight);
             break;
         }
         default: {
@@ -313,7 +313,7 @@ Canvas plantcard(int k) {
     }
     Path frame = roundrect(11.0f, 54.0f, 74.0f, 80.0f, 7.0f);
     Canvas f(cardw, cardh);
-    fill(f, frame, radialgradient({48, 84}, 60, 60, {{0.0f, rgb(0xfffbe0)}, {1.0f, rgb(0xbcd89a)}}));
+    fill(f, frame, radialgradient({48, 84}, 60, 60, {{0.0f, style::lampcore}, {1.0f, rgb(0xbcd89a)}}));
     fill(f, ellipse(48.0f, 134.0f, 44.0f, 14.0f), rgb(0x7a5232));
     fill(f, ellipse(48.0f, 131.0f, 40.0f, 10.0f), rgb(0x9a6a3e));
     plant(f, k, 48.0f, 128.0f, 70.0f);
@@ -337,7 +337,7 @@ void itemfield(Canvas& c, uint32_t colour) {
     Canvas f(cardw, cardh);
     Color base = rgb(colour);
     fill(f, field, lineargradient({0, 0}, {0, static_cast<float>(cardh)}, lighter(base, 0.2f), darker(base, 0.25f)));
-    rays(f, 48.0f, 78.0f, rgb(0xffffff, 0.09f), 16);
+    rays(f, 48.0f, 78.0f, rgb(pal::white, 0.09f), 16);
     softglow(f, 48.0f, 78.0f, 52.0f, rgb(0xfff6d8, 0.6f));
     clip(f, fillmask(field, cardw, cardh));
     draw(c, f, 0.0f, 0.0f);
@@ -352,10 +352,10 @@ struct ItemCard {
 };
 
 const ItemCard itemcards[] = {
-    {"fishslap", 1, 0x4a90b8},     {"murklingkiller", 2, 0x6f9a4a}, {"murklingblaster", 4, 0xb89ad8},
-    {"turnallup", 3, 0x7fbcd8},    {"maxbonus", 5, 0xd89a2a},       {"suddenstrike", 10, 0x34406f},
-    {"joker", 7, 0xc8463c},        {"randomextra", 8, 0xe08a3a},    {"doublesuns", 9, 0xf0b83a},
-    {"newstable", 6, 0x3e7f7a},
+    {"fishslap", 1, 0x4a90b8},     {"murklingkiller", 2, pal::foliage}, {"murklingblaster", 4, 0xb89ad8},
+    {"turnallup", 3, 0x7fbcd8},    {"maxbonus", 5, 0xd89a2a},       {"suddenstrike", 10, pal::dusk},
+    {"joker", 7, pal::berry},        {"randomextra", 8, 0xe08a3a},    {"doublesuns", 9, 0xf0b83a},
+    {"newstable", 6, pal::marsh},
 };
 
 Canvas itemcard(const ItemCard& ic) {
@@ -425,17 +425,17 @@ Canvas cardglow() {
     stroke(ring, edge, 3.5f, rgb(0xfff2a0));
     glow(c, ring, 0.0f, 0.0f, 1.2f, rgb(0xffd84a), 1.0f);
     draw(c, ring, 0.0f, 0.0f, 1.0f, Blend::over, 0.9f);
-    fill(c, roundrect(4.0f, 4.0f, cardw - 4.0f, cardh - 4.0f, cardradius - 2.0f), rgb(0xffffff), Blend::erase);
+    fill(c, roundrect(4.0f, 4.0f, cardw - 4.0f, cardh - 4.0f, cardradius - 2.0f), rgb(pal::white), Blend::erase);
     return c;
 }
 
 Canvas extracardglow() {
     Canvas c(130, 176);
     Canvas s(130, 176);
-    fill(s, roundrect(17.0f, 17.0f, cardw, cardh, cardradius + 2.0f), rgb(0xffffff));
+    fill(s, roundrect(17.0f, 17.0f, cardw, cardh, cardradius + 2.0f), rgb(pal::white));
     glow(c, s, 0.0f, 0.0f, 7.0f, rgb(0xffd86a), 1.3f);
     Canvas inner(130, 176);
-    fill(inner, roundrect(24.0f, 24.0f, cardw - 14.0f, cardh - 14.0f, cardradius), rgb(0xffffff));
+    fill(inner, roundrect(24.0f, 24.0f, cardw - 14.0f, cardh - 14.0f, cardradius), rgb(pal::white));
     Canvas soft = blurred(inner, 4.0f);
     draw(c, soft, 0.0f, 0.0f, 1.0f, Blend::erase, 0.75f);
     return c;

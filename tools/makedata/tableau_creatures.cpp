@@ -32,7 +32,7 @@ Canvas pigcannon() {
           1.2f);
     shaded(art, roundrect(40, -12, 9, 24, 3), barrel, gold, 1.0f);
     shaded(art, roundrect(14, -11, 5, 22, 2), barrel, gold, 0.8f);
-    line(art, Path().moveto(0, -6).lineto(40, -5), barrel, 2.0f, rgb(0xffffff, 0.35f));
+    line(art, Path().moveto(0, -6).lineto(40, -5), barrel, 2.0f, rgb(pal::white, 0.35f));
     // The dark mouth where the pig sits.
     shape(art, ellipse(48, 0, 3, 9), barrel, rgb(0x1f1a2c));
     fill(art, circle(64.0f, 60.0f, 15.0f), ink);
@@ -54,7 +54,7 @@ Canvas pig(int pose) {
     bool flying = pose == 3;
     float bx = flying ? 26.0f : 28.0f, by = flying ? 20.0f : 25.0f;
     if (flying) {
-        for (int i = 0; i < 3; ++i) stroke(c, makedata::line(40.0f + i * 2.0f, 12.0f + i * 7.0f, 47.0f, 12.0f + i * 7.0f), 1.5f, rgb(0xffffff, 0.8f));
+        for (int i = 0; i < 3; ++i) stroke(c, makedata::line(40.0f + i * 2.0f, 12.0f + i * 7.0f, 47.0f, 12.0f + i * 7.0f), 1.5f, rgb(pal::white, 0.8f));
     }
     // Legs behind the body.
     if (flying) {
@@ -82,7 +82,7 @@ Canvas pig(int pose) {
     } else {
         fill(c, circle(hx - 3.0f, hy - 1.5f, 3.0f), ink);
         fill(c, circle(hx - 3.0f, hy - 1.5f, 2.2f), rgb(0xbfe6f2));
-        fill(c, circle(hx - 3.6f, hy - 2.2f, 0.7f), rgb(0xffffff));
+        fill(c, circle(hx - 3.6f, hy - 2.2f, 0.7f), rgb(pal::white));
     }
     if (flying) {
         Path scarf = Path().moveto(hx + 6, hy + 5).cubicto(hx + 14, hy + 2, hx + 22, hy - 4, hx + 32, hy - 6);
@@ -119,8 +119,8 @@ Canvas ninja(int n) {
     Canvas art(120, 140);
     if (p.swoosh) {
         Path arc1 = arc(60.0f, 84.0f, 50.0f, 40.0f, -70.0f, 140.0f);
-        stroke(art, arc1, 7.0f, rgb(0xffffff, 0.35f));
-        stroke(art, arc1, 3.0f, rgb(0xffffff, 0.6f));
+        stroke(art, arc1, 7.0f, rgb(pal::white, 0.35f));
+        stroke(art, arc1, 3.0f, rgb(pal::white, 0.6f));
     }
     Point hips[2] = {{p.body.x - 9, p.body.y + 12}, {p.body.x + 9, p.body.y + 12}};
     Point shoulders[2] = {{p.body.x - 12, p.body.y - 10}, {p.body.x + 12, p.body.y - 10}};

@@ -75,8 +75,8 @@ void suit(Canvas& c, int s, const Affine& m) {
         }
         case drop: {
             shaded(c, droppath(), m, rgb(0x3f86cc), rim);
-            shape(c, ellipse(-14, 16, 7, 13), m, rgb(0xffffff, 0.6f));
-            shape(c, circle(-8, -4, 3.5f), m, rgb(0xffffff, 0.5f));
+            shape(c, ellipse(-14, 16, 7, 13), m, rgb(pal::white, 0.6f));
+            shape(c, circle(-8, -4, 3.5f), m, rgb(pal::white, 0.5f));
             break;
         }
         case toadstool: {
@@ -92,7 +92,7 @@ void suit(Canvas& c, int s, const Affine& m) {
             line(c, Path().moveto(0, -28).quadto(1, -40, 8, -46), m, rim * 2.0f + u * 7.0f, ink);
             line(c, Path().moveto(0, -28).quadto(1, -40, 8, -46), m, u * 7.0f, rgb(0x6b4427));
             shaded(c, nutpath(), m, rgb(0xc07a34), rim);
-            shape(c, ellipse(-12, 14, 5, 12), m, rgb(0xffffff, 0.35f));
+            shape(c, ellipse(-12, 14, 5, 12), m, rgb(pal::white, 0.35f));
             shaded(c, acorncappath(), m, rgb(0x7a5030), rim);
             if (u > 0.25f)
                 for (int i = -2; i <= 2; ++i) {
@@ -124,7 +124,7 @@ void froghead(Canvas& c, const Affine& m, Color skin, Hat hat, Color hatcolor) {
     for (float ex : {-22.0f, 22.0f}) {
         shape(c, circle(ex, -23, 10), m, rgb(0xfffbee), std::max(0.6f, u * 2.0f));
         shape(c, circle(ex + 2, -22, 5.5f), m, ink);
-        shape(c, circle(ex + 4, -25, 2.2f), m, rgb(0xffffff));
+        shape(c, circle(ex + 4, -25, 2.2f), m, rgb(pal::white));
     }
     // Smile and cheeks.
     line(c, Path().moveto(-22, 12).quadto(0, 28, 22, 12), m, std::max(0.8f, u * 3.0f), ink);
@@ -174,7 +174,7 @@ void pigface(Canvas& c, const Affine& m) {
     shape(c, ellipse(6, 14, 3.5f, 5), m, rgb(0x8a3a44));
     for (float ex : {-18.0f, 18.0f}) {
         shape(c, circle(ex, -10, 5.5f), m, ink);
-        shape(c, circle(ex + 1.5f, -12, 2.0f), m, rgb(0xffffff));
+        shape(c, circle(ex + 1.5f, -12, 2.0f), m, rgb(pal::white));
     }
     shape(c, circle(-30, 8, 6), m, rgb(0xf06a7a, 0.4f));
     shape(c, circle(30, 8, 6), m, rgb(0xf06a7a, 0.4f));
@@ -191,7 +191,7 @@ void ninjaface(Canvas& c, const Affine& m) {
     shaded(c, slit, m, rgb(0x9fcf6a), std::max(0.6f, u * 2.0f));
     for (float ex : {-15.0f, 15.0f}) {
         Path eye = Path().moveto(ex - 10, -8).quadto(ex, -16, ex + 10, -8).quadto(ex, -2, ex - 10, -8).close();
-        shape(c, eye, m, rgb(0xffffff));
+        shape(c, eye, m, rgb(pal::white));
         shape(c, circle(ex + 1, -8, 3.5f), m, ink);
     }
     // Brows: a determined look.
@@ -202,7 +202,7 @@ void ninjaface(Canvas& c, const Affine& m) {
     shaded(c, band, m, berry, std::max(0.6f, u * 2.0f));
     line(c, Path().moveto(40, -28).cubicto(54, -30, 58, -20, 70, -24), m, u * 6.0f, berry);
     line(c, Path().moveto(40, -26).cubicto(52, -18, 56, -8, 66, -6), m, u * 5.0f, berry);
-    shape(c, ellipse(-14, 24, 14, 6), m, rgb(0xffffff, 0.08f));
+    shape(c, ellipse(-14, 24, 14, 6), m, rgb(pal::white, 0.08f));
 }
 
 void bird(Canvas& c, const Affine& m, Color body) {
@@ -217,7 +217,7 @@ void bird(Canvas& c, const Affine& m, Color body) {
     shaded(c, circle(22, -14, 16), m, body, rim);
     shaded(c, Path().moveto(34, -18).lineto(50, -12).lineto(34, -8).close(), m, gold, std::max(0.6f, u * 2.0f));
     shape(c, circle(26, -17, 3.5f), m, ink);
-    shape(c, circle(27, -18, 1.3f), m, rgb(0xffffff));
+    shape(c, circle(27, -18, 1.3f), m, rgb(pal::white));
     line(c, Path().moveto(-4, 30).lineto(-6, 42), m, std::max(0.8f, u * 3.0f), rgb(0xc07a34));
     line(c, Path().moveto(8, 30).lineto(8, 42), m, std::max(0.8f, u * 3.0f), rgb(0xc07a34));
 }
@@ -233,7 +233,7 @@ void fruit(Canvas& c, int kind, const Affine& m) {
                    m, rgb(0xd4473a), rim);
             line(c, Path().moveto(0, -26).quadto(-2, -38, 4, -46), m, u * 5.0f, rgb(0x6b4427));
             shaded(c, leafp, m, moss, std::max(0.6f, u * 2.0f));
-            shape(c, ellipse(-20, -6, 7, 12), m, rgb(0xffffff, 0.4f));
+            shape(c, ellipse(-20, -6, 7, 12), m, rgb(pal::white, 0.4f));
             break;
         }
         case 2: {  // pear
@@ -242,7 +242,7 @@ void fruit(Canvas& c, int kind, const Affine& m) {
                    m, rgb(0xb8c94a), rim);
             line(c, Path().moveto(0, -34).quadto(0, -42, 6, -48), m, u * 5.0f, rgb(0x6b4427));
             shaded(c, leafp, m, moss, std::max(0.6f, u * 2.0f));
-            shape(c, ellipse(-12, 14, 6, 12), m, rgb(0xffffff, 0.35f));
+            shape(c, ellipse(-12, 14, 6, 12), m, rgb(pal::white, 0.35f));
             break;
         }
         case 3: {  // cherries
@@ -250,21 +250,21 @@ void fruit(Canvas& c, int kind, const Affine& m) {
             line(c, Path().moveto(20, 18).quadto(16, -14, 10, -42), m, u * 4.0f, rgb(0x5a7a2c));
             shaded(c, circle(-18, 24, 20), m, rgb(0xc0243a), rim);
             shaded(c, circle(20, 28, 20), m, rgb(0xc0243a), rim);
-            shape(c, circle(-24, 18, 5), m, rgb(0xffffff, 0.45f));
-            shape(c, circle(14, 22, 5), m, rgb(0xffffff, 0.45f));
+            shape(c, circle(-24, 18, 5), m, rgb(pal::white, 0.45f));
+            shape(c, circle(14, 22, 5), m, rgb(pal::white, 0.45f));
             break;
         }
         case 4: {  // plum
             shaded(c, ellipse(0, 4, 36, 40), m, rgb(0x7a3f8c), rim);
             line(c, Path().moveto(0, -34).cubicto(-6, -10, -6, 20, 0, 42), m, std::max(0.6f, u * 2.0f), rgb(0x4a2060, 0.6f));
             shaded(c, leafp, m, moss, std::max(0.6f, u * 2.0f));
-            shape(c, ellipse(-16, -8, 6, 11), m, rgb(0xffffff, 0.35f));
+            shape(c, ellipse(-16, -8, 6, 11), m, rgb(pal::white, 0.35f));
             break;
         }
         case 5: {  // lemon
             shaded(c, Path().moveto(-44, 0).cubicto(-40, -30, 40, -30, 44, 0).cubicto(40, 30, -40, 30, -44, 0).close(), m,
                    rgb(0xf2d040), rim);
-            shape(c, ellipse(-14, -8, 12, 5), m, rgb(0xffffff, 0.45f));
+            shape(c, ellipse(-14, -8, 12, 5), m, rgb(pal::white, 0.45f));
             break;
         }
         default: {  // blackberry: a cluster of drupelets
@@ -272,7 +272,7 @@ void fruit(Canvas& c, int kind, const Affine& m) {
                 float x = -16.0f + 16.0f * (i % 3);
                 float y = -12.0f + 16.0f * (i / 3);
                 shaded(c, circle(x, y, 11), m, rgb(0x4a2a5e), std::max(0.6f, u * 2.0f));
-                shape(c, circle(x - 3, y - 3, 3), m, rgb(0xffffff, 0.4f));
+                shape(c, circle(x - 3, y - 3, 3), m, rgb(pal::white, 0.4f));
             }
             shaded(c, leafp, m, moss, std::max(0.6f, u * 2.0f));
             break;

@@ -21,9 +21,9 @@ void fish(Canvas& c, const Affine& m) {
     shaded(c, body, m, rgb(0x6ab0d8), r);
     shaded(c, Path().moveto(-6, -18).cubicto(0, -34, 12, -32, 16, -16).close(), m, rgb(0x4a8ac0), r * 0.7f);
     shape(c, Path().moveto(-40, 4).cubicto(-26, 18, 6, 18, 24, 4).cubicto(4, 10, -24, 10, -40, 4).close(), m,
-          rgb(0xffffff, 0.45f));
+          rgb(pal::white, 0.45f));
     for (int i = 0; i < 3; ++i) line(c, arc(-4.0f + i * 10.0f, 0, 8, 10, -60, 60), m, r * 0.5f, rgb(0x2f6a98, 0.6f));
-    shape(c, circle(-30, -4, 5.5f), m, rgb(0xffffff), r * 0.5f);
+    shape(c, circle(-30, -4, 5.5f), m, rgb(pal::white), r * 0.5f);
     shape(c, circle(-31, -4, 2.8f), m, ink);
     line(c, Path().moveto(-44, 4).quadto(-40, 8, -36, 6), m, r * 0.6f, ink);
 }
@@ -46,7 +46,7 @@ void eye(Canvas& c, const Affine& m) {
     shape(c, lid, m, rgb(0xfffbee), r);
     shaded(c, circle(0, 0, 20), m, rgb(0x4a9ad0), 0.0f);
     shape(c, circle(0, 0, 10), m, ink);
-    shape(c, circle(6, -6, 4.5f), m, rgb(0xffffff));
+    shape(c, circle(6, -6, 4.5f), m, rgb(pal::white));
     line(c, Path().moveto(-46, 0).cubicto(-24, -34, 24, -34, 46, 0), m, r * 1.4f, ink);
     for (int i = -2; i <= 2; ++i) {
         float a = (-90.0f + i * 28.0f) * 3.14159265f / 180.0f;
@@ -60,7 +60,7 @@ void bowlingball(Canvas& c, const Affine& m) {
     shape(c, circle(0, 0, 44), m,
           radialgradient({-14, -16}, 60, 60, {{0.0f, rgb(0x9a7ac8)}, {0.5f, rgb(0x5a3f8a)}, {1.0f, rgb(0x2a1f45)}}), r);
     for (Point h : {Point{-8, -18}, Point{8, -20}, Point{0, -4}}) shape(c, circle(h.x, h.y, 5.5f), m, rgb(0x1f1830));
-    shape(c, ellipse(-18, -24, 10, 6), m, rgb(0xffffff, 0.35f));
+    shape(c, ellipse(-18, -24, 10, 6), m, rgb(pal::white, 0.35f));
 }
 
 void trophy(Canvas& c, const Affine& m) {
@@ -75,7 +75,7 @@ void trophy(Canvas& c, const Affine& m) {
     shaded(c, roundrect(-20, 26, 40, 14, 4), m, wood, r);
     starshape(c, apply(m, {0, -14}).x, apply(m, {0, -14}).y, unit(m) * 11.0f, goldlight, r * 0.5f);
     shape(c, Path().moveto(-24, -30).lineto(-16, -30).cubicto(-16, -12, -12, -4, -8, 0).cubicto(-18, -4, -24, -16, -24, -30).close(),
-          m, rgb(0xffffff, 0.4f));
+          m, rgb(pal::white, 0.4f));
 }
 
 void newcard(Canvas& c, const Affine& m) {
@@ -146,7 +146,7 @@ void bolt(Canvas& c, const Affine& m) {
     softglow(c, o.x, o.y, 48.0f * unit(m), rgb(0xfff0a0, 0.5f));
     Path p = polygon({{10, -48}, {-26, 6}, {-4, 6}, {-14, 48}, {26, -8}, {4, -8}, {18, -48}});
     shaded(c, p, m, rgb(0xf8d040), r);
-    shape(c, polygon({{8, -42}, {-18, 2}, {-8, 2}, {12, -42}}), m, rgb(0xffffff, 0.5f));
+    shape(c, polygon({{8, -42}, {-18, 2}, {-8, 2}, {12, -42}}), m, rgb(pal::white, 0.5f));
 }
 
 }  // namespace

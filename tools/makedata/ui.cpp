@@ -46,7 +46,7 @@ Canvas cursordot() {
     Canvas body(16, 16);
     fill(body, circle(8.5f, 8.5f, 4.6f), radialgradient({7.3f, 7.3f}, 5.5f, rgb(pal::goldlight), rgb(pal::golddeep)));
     stroke(body, circle(8.5f, 8.5f, 4.6f), 1.7f, rgb(pal::ink));
-    fill(body, circle(7.4f, 7.2f, 1.3f), rgb(0xffffff, 0.8f));
+    fill(body, circle(7.4f, 7.2f, 1.3f), rgb(pal::white, 0.8f));
     shadow(c, body, 0.5f, 1.0f, 1.0f, rgb(pal::shade, 0.35f));
     draw(c, body, 0, 0);
     return c;
@@ -120,7 +120,7 @@ void vine(Canvas& c) {
     for (Point b : {Point{80, 143}, Point{520, 143}}) {
         fill(c, circle(b.x, b.y, 8.5f), rgb(pal::ink));
         fill(c, circle(b.x, b.y, 6.8f), radialgradient({b.x - 2, b.y - 2}, 8, rgb(0xf07a5c), rgb(pal::berrydeep)));
-        fill(c, circle(b.x - 2.3f, b.y - 2.5f, 1.8f), rgb(0xffffff, 0.7f));
+        fill(c, circle(b.x - 2.3f, b.y - 2.5f, 1.8f), rgb(pal::white, 0.7f));
     }
 }
 
@@ -139,7 +139,7 @@ Canvas logo() {
     drawtext(body, w / 2.0f, base, "Morvandel", t);
     // A thin light rim inside the top of the letters.
     Canvas shine(w, h);
-    fill(shine, textpath("Morvandel", t, w / 2.0f, base), rgb(0xffffff, 0.55f));
+    fill(shine, textpath("Morvandel", t, w / 2.0f, base), rgb(pal::white, 0.55f));
     Canvas moved(w, h);
     draw(moved, shine, 0, 2.2f);
     draw(shine, moved, 0, 0, 1.0f, Blend::erase);

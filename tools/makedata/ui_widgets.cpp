@@ -31,7 +31,7 @@ void board(Canvas& c, float x, float y, float w, float h, float frame, float rad
     // Inner shade along the top edge: the felt lies below the frame.
     Canvas shade(c.width(), c.height());
     fill(shade, roundrect(ix, iy, iw, ih, ir), rgb(0x000000, 0.35f));
-    fill(shade, roundrect(ix, iy + 4.0f, iw, ih, ir), rgb(0xffffff), Blend::erase);
+    fill(shade, roundrect(ix, iy + 4.0f, iw, ih, ir), rgb(pal::white), Blend::erase);
     draw(f, blurred(shade, 1.5f), 0.0f, 0.0f);
     clip(f, fillmask(roundrect(ix - 1.5f, iy - 1.5f, iw + 3.0f, ih + 3.0f, ir + 1.5f), c.width(), c.height()));
     draw(c, f, 0.0f, 0.0f);
@@ -153,11 +153,11 @@ Canvas scores2() {
     board(c, 2.0f, 2.0f, 426.0f, 294.0f, 9.0f, 16.0f, true, 0x2f5a52, 0.0f);
     for (int i = 0; i < 8; ++i) {
         float y = 14.0f + 35.0f * i;
-        if (i % 2 == 0) fill(c, roundrect(16.0f, y, 398.0f, 30.0f, 6.0f), rgb(0xffffff, 0.06f));
+        if (i % 2 == 0) fill(c, roundrect(16.0f, y, 398.0f, 30.0f, 6.0f), rgb(pal::white, 0.06f));
     }
     for (int i = 0; i < 3; ++i) {
         float y = 26.0f + 35.0f * i;
-        static const uint32_t medals[] = {0xf4c24f, 0xc8ccd4, 0xd08a4a};
+        static const uint32_t medals[] = {pal::gold, 0xc8ccd4, 0xd08a4a};
         fill(c, circle(44.0f, y, 7.5f), ink);
         fill(c, circle(44.0f, y, 6.5f), radialgradient({42, y - 2}, 8.0f, lighter(rgb(medals[i]), 0.5f), rgb(medals[i])));
     }
@@ -172,7 +172,7 @@ Canvas createplayer() {
     panel(c, 1.0f, 1.0f, 298.0f, 42.0f, l);
     fill(c, roundrect(7.0f, 7.0f, 286.0f, 30.0f, 8.0f), ink);
     fill(c, roundrect(8.5f, 8.5f, 283.0f, 27.0f, 7.0f), lineargradient({0, 8}, {0, 36}, rgb(0x1f3a36), rgb(0x2f5a52)));
-    stroke(c, makedata::line(12.0f, 34.0f, 288.0f, 34.0f), 1.0f, rgb(0xffffff, 0.12f));
+    stroke(c, makedata::line(12.0f, 34.0f, 288.0f, 34.0f), 1.0f, rgb(pal::white, 0.12f));
     return c;
 }
 
@@ -182,7 +182,7 @@ Canvas playermenu() {
     board(c, 1.0f, 1.0f, 478.0f, 328.0f, 7.0f, 14.0f, true, 0x2f5a52, 0.0f);
     for (int i = 1; i < 12; ++i) {
         float y = 7.0f + 26.0f * i;
-        stroke(c, makedata::line(14.0f, y, 466.0f, y), 1.0f, rgb(0xffffff, 0.08f));
+        stroke(c, makedata::line(14.0f, y, 466.0f, y), 1.0f, rgb(pal::white, 0.08f));
     }
     return c;
 }
@@ -199,15 +199,15 @@ Canvas optionstrack() {
     Canvas c(300, 16);
     fill(c, roundrect(0.0f, 1.0f, 300.0f, 14.0f, 7.0f), ink);
     fill(c, roundrect(1.5f, 2.5f, 297.0f, 11.0f, 5.5f), lineargradient({0, 2}, {0, 14}, rgb(0x1f2a24), rgb(0x4a5a48)));
-    for (int i = 1; i < 10; ++i) fill(c, circle(10.0f + i * 28.0f, 8.0f, 1.3f), rgb(0xffffff, 0.25f));
-    stroke(c, makedata::line(6.0f, 12.5f, 294.0f, 12.5f), 1.0f, rgb(0xffffff, 0.15f));
+    for (int i = 1; i < 10; ++i) fill(c, circle(10.0f + i * 28.0f, 8.0f, 1.3f), rgb(pal::white, 0.25f));
+    stroke(c, makedata::line(6.0f, 12.5f, 294.0f, 12.5f), 1.0f, rgb(pal::white, 0.15f));
     return c;
 }
 
 Canvas checkbox() {
     Canvas c(24, 24);
     fill(c, roundrect(1.0f, 1.0f, 22.0f, 22.0f, 5.0f), ink);
-    fill(c, roundrect(2.5f, 2.5f, 19.0f, 19.0f, 4.0f), lineargradient({0, 2}, {0, 22}, rgb(0xfbf0d4), rgb(0xd8c090)));
+    fill(c, roundrect(2.5f, 2.5f, 19.0f, 19.0f, 4.0f), lineargradient({0, 2}, {0, 22}, style::paper, rgb(0xd8c090)));
     fill(c, roundrect(4.0f, 4.0f, 16.0f, 16.0f, 3.0f), lineargradient({0, 4}, {0, 20}, rgb(0x2a4a44), rgb(0x3f6a60)));
     return c;
 }
@@ -217,7 +217,7 @@ Canvas tick() {
     Path t = polyline({{5.0f, 12.5f}, {10.0f, 18.0f}, {20.0f, 4.5f}});
     stroke(c, t, 5.5f, ink);
     stroke(c, t, 3.2f, rgb(0x8ee06a));
-    stroke(c, polyline({{6.5f, 12.5f}, {10.0f, 16.0f}}), 1.0f, rgb(0xffffff, 0.6f));
+    stroke(c, polyline({{6.5f, 12.5f}, {10.0f, 16.0f}}), 1.0f, rgb(pal::white, 0.6f));
     return c;
 }
 
@@ -263,7 +263,7 @@ Canvas knob() {
     fill(c, roundrect(2.5f, 2.5f, 19.0f, 31.0f, 6.5f), lineargradient({2, 0}, {22, 0}, goldlight, golddark));
     for (float y : {13.0f, 18.0f, 23.0f}) {
         stroke(c, makedata::line(7.0f, y, 17.0f, y), 1.4f, fade(ink, 0.6f));
-        stroke(c, makedata::line(7.0f, y + 1.2f, 17.0f, y + 1.2f), 0.8f, rgb(0xffffff, 0.5f));
+        stroke(c, makedata::line(7.0f, y + 1.2f, 17.0f, y + 1.2f), 0.8f, rgb(pal::white, 0.5f));
     }
     return c;
 }
@@ -304,10 +304,10 @@ Canvas loadbar() {
 Canvas loadfill() {
     // Cell i is the i-th 2-px column: a glossy green-to-gold run, so the bar ripens as it fills.
     Canvas c(260, 20);
-    fill(c, rect(0.0f, 0.0f, 260.0f, 20.0f), lineargradient({0, 0}, {260, 0}, rgb(0x5fb04a), rgb(0xf4c24f)));
+    fill(c, rect(0.0f, 0.0f, 260.0f, 20.0f), lineargradient({0, 0}, {260, 0}, rgb(0x5fb04a), style::gold));
     Canvas g(260, 20);
     fill(g, rect(0.0f, 0.0f, 260.0f, 20.0f),
-         lineargradient({0, 0}, {0, 20}, {{0.0f, rgb(0xffffff, 0.45f)}, {0.4f, rgb(0xffffff, 0.1f)}, {0.75f, rgb(0x000000, 0.0f)}, {1.0f, rgb(0x000000, 0.25f)}}));
+         lineargradient({0, 0}, {0, 20}, {{0.0f, rgb(pal::white, 0.45f)}, {0.4f, rgb(pal::white, 0.1f)}, {0.75f, rgb(0x000000, 0.0f)}, {1.0f, rgb(0x000000, 0.25f)}}));
     draw(c, g, 0.0f, 0.0f);
     return c;
 }
@@ -320,7 +320,7 @@ Canvas loadover() {
     stroke(p, l, 2.6f, ink);
     fill(p, l, lineargradient({0, 2}, {0, 28}, goldlight, golddark));
     stroke(p, makedata::line(10.0f, 5.0f, 10.0f, 24.0f), 1.0f, fade(golddark, 0.9f));
-    fill(p, ellipse(7.5f, 11.0f, 1.8f, 4.0f), rgb(0xffffff, 0.55f));
+    fill(p, ellipse(7.5f, 11.0f, 1.8f, 4.0f), rgb(pal::white, 0.55f));
     shadow(c, p, 0.0f, 1.0f, 1.0f, shadowink);
     draw(c, p, 0.0f, 0.0f);
     return c;
@@ -394,7 +394,7 @@ std::vector<Job> widgetjobs() {
         picture("ui/button10.png", [] { return plainbutton(150, 40, pal::wood); }),
         picture("ui/button11.png", [] { return plainbutton(130, 40, pal::wood); }),
         picture("ui/button12.png", [] { return plainbutton(180, 50, 0x5f9a3c); }),
-        picture("ui/button15.png", [] { return plainbutton(110, 32, 0x3e7f7a); }),
+        picture("ui/button15.png", [] { return plainbutton(110, 32, pal::marsh); }),
         picture("ui/loadbar.png", loadbar),
         picture("ui/loadfill.png", loadfill),
         picture("ui/loadover.png", loadover),

@@ -48,7 +48,7 @@ Canvas cardbody(Color top, Color bottom, bool square, uint32_t seed) {
     fill(c, inner, lineargradient({0.0f, 0.0f}, {0.0f, static_cast<float>(cardh)}, top, bottom));
     grain(c, Grain::paper, 0.045f, 18.0f, seed);
     // A faint light edge just inside the rim lifts the card off the table.
-    stroke(c, roundrect(2.5f, 2.5f, cardw - 5.0f, cardh - 5.0f, cardradius - 2.5f), 1.0f, rgb(0xffffff, 0.35f));
+    stroke(c, roundrect(2.5f, 2.5f, cardw - 5.0f, cardh - 5.0f, cardradius - 2.5f), 1.0f, rgb(pal::white, 0.35f));
     return c;
 }
 
@@ -91,8 +91,8 @@ void starshape(Canvas& c, float cx, float cy, float r, Color base, float rim, fl
     fill(c, p, lineargradient({cx, cy - r}, {cx, cy + r}, lighter(base, 0.35f), darker(base, 0.2f)));
     // Sheen on the upper arms.
     Canvas s(c.width(), c.height());
-    fill(s, star(cx, cy - r * 0.06f, r * 0.78f, r * 0.38f, 5, degrees), rgb(0xffffff, 0.3f));
-    fill(s, rect(cx - r, cy + r * 0.05f, 2.0f * r, 2.0f * r), rgb(0xffffff), Blend::erase);
+    fill(s, star(cx, cy - r * 0.06f, r * 0.78f, r * 0.38f, 5, degrees), rgb(pal::white, 0.3f));
+    fill(s, rect(cx - r, cy + r * 0.05f, 2.0f * r, 2.0f * r), rgb(pal::white), Blend::erase);
     draw(c, s, 0.0f, 0.0f);
 }
 
@@ -103,7 +103,7 @@ void twinkle(Canvas& c, float cx, float cy, float r, Color color, float degrees)
     Canvas halo = blurred(t, std::max(1.0f, r * 0.12f));
     draw(c, halo, 0.0f, 0.0f);
     draw(c, t, 0.0f, 0.0f);
-    fill(c, circle(cx, cy, r * 0.16f), radialgradient({cx, cy}, r * 0.16f, rgb(0xffffff), fade(color, 0.0f)));
+    fill(c, circle(cx, cy, r * 0.16f), radialgradient({cx, cy}, r * 0.16f, rgb(pal::white), fade(color, 0.0f)));
 }
 
 void softglow(Canvas& c, float cx, float cy, float r, Color color, float core) {
