@@ -1,7 +1,10 @@
 #include "shell/backgrounds.h"
 
+#include <iterator>
+
 #include "shell/images.h"
 #include "shell/startup.h"
+#include "shell/titlescene.h"
 
 TImage skyaimg, skybimg, e2aimg, e2bimg, e3aimg, e3bimg, e3cimg;
 Table<TImage, 21> titlelightimg;
@@ -30,11 +33,10 @@ struct Cloud {
 };
 constexpr Cloud clouds[cloudcount] = {{1, 1000, 120, -0.12f}, {2, 500, 100, -0.15f}, {3, 900, 60, -0.2f}, {4, 1500, 20, -0.25f}};
 
-struct Window {
-    int dx, dy;
-};
-constexpr Window windows[drawnlights] = {{63, 85},   {0, 173},   {58, 131},  {139, 141}, {4, 244},  {37, 216},
-                                         {140, 201}, {10, 316},  {91, 310},  {159, 297}, {238, 354}};
+static_assert(std::size(scenes::title::lights) == drawnlights);
+// e2b stands 1000 px into the landscape. A light's x is summed from the leftmost window's
+// column, in the order that keeps the drawn pictures as they are.
+constexpr int e2bx = 1000, leftmost = scenes::title::lights[1].x;
 
 // A light fades in over four frames and goes out at once.
 float lightalpha(int state) {
@@ -103,8 +105,8 @@ void drawtitlebg(float target) {
         blink(n);
         if (n > drawnlights) continue;
         SetAlpha(lightalpha(titlelightstate[n]));
-        const Window& w = windows[n - 1];
-        drawimagechecked(titlelightimg[n], w.dx + 0.5f * s + 1311, static_cast<float>(w.dy));
+        const scenes::title::Spot& w = scenes::title::lights[n - 1];
+        drawimagechecked(titlelightimg[n], (w.x - leftmost) + 0.5f * s + (e2bx + leftmost), static_cast<float>(w.y));
     }
     SetAlpha(1);
 }

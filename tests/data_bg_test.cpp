@@ -15,7 +15,7 @@
 #include "platform/internal.h"
 #include "tests/datacheck.h"
 #include "screens/maprollpath.h"
-#include "screens/scenes/title.h"
+#include "shell/titlescene.h"
 
 namespace {
 

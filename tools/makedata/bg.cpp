@@ -6,7 +6,7 @@
 
 #include "makedata/bgscenery.h"
 #include "makedata/jobs.h"
-#include "screens/scenes/title.h"
+#include "shell/titlescene.h"
 
 namespace makedata {
 

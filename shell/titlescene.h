@@ -1,7 +1,6 @@
-// The title landscape's lit windows, shared by the generator (which paints each window's
-// frame and dark pane into the middle layer's right half, e2b) and the tests. The game's
-// light table in shell/backgrounds.cpp gives the same places from the first light's
-// column. Plain data only.
+// The title landscape's lit windows, shared by the game (which blinks a light over each,
+// shell/backgrounds.cpp), the generator (which paints each window's frame and dark pane
+// into the middle layer's right half, e2b) and the tests. Plain data only.
 #pragma once
 
 namespace scenes::title {
