@@ -27,15 +27,6 @@ constexpr int cashsound = SOUND_CASH;
 constexpr int salesound = SOUND_CLICK;
 constexpr int plantentry = 1;
 
-// x from the screen's centre; y the item's centre row. An item's entry is its id + 1.
-struct ShopItem {
-    int x, y, price;
-};
-constexpr ShopItem shopitems[SHOPITEMS + 1] = {
-    {0, 0, 0},         {-400, 260, 2000}, {-255, 260, 1200}, {-110, 260, 1500}, {35, 260, 3000},   {180, 260, 3500},
-    {-400, 480, 3500}, {-255, 480, 5000}, {-110, 480, 2500}, {35, 480, 3500},   {180, 480, 12000},
-};
-
 // The bar plants' centres from the bar's centre, plants 1..8.
 constexpr int plantdx[9] = {0, -93, -48, -3, 42, 93, 137, 177, 222};
 constexpr int plantdy[9] = {0, 22, 2, -8, -8, -18, -8, 2, 22};

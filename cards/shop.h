@@ -7,6 +7,16 @@
 constexpr int SHOPITEMS = 10;
 constexpr int PLANTPRICE = 800;  // each plant the profile does not own yet
 
+// Where each item stands and what it costs: x from the screen's centre, y the item's
+// centre row. An item's entry is its id + 1.
+struct ShopItem {
+    int x, y, price;
+};
+inline constexpr ShopItem shopitems[SHOPITEMS + 1] = {
+    {0, 0, 0},         {-400, 260, 2000}, {-255, 260, 1200}, {-110, 260, 1500}, {35, 260, 3000},   {180, 260, 3500},
+    {-400, 480, 3500}, {-255, 480, 5000}, {-110, 480, 2500}, {35, 480, 3500},   {180, 480, 12000},
+};
+
 extern int shoptipfade, shoptipx, shoptipy;
 extern TImage shopbgimg, shopfieldimg, shoppanelimg, shopheadlineimg;
 

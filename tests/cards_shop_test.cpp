@@ -24,15 +24,9 @@ namespace {
 
 constexpr int f3 = 114;
 
-struct Itemspot {
-    int x, y;
-};
-// Where each item's buy button stands, from the screen's centre.
-constexpr Itemspot itemspots[11] = {{0, 0},      {-400, 260}, {-255, 260}, {-110, 260}, {35, 260}, {180, 260},
-                                    {-400, 480}, {-255, 480}, {-110, 480}, {35, 480},   {180, 480}};
-
-int buyx(int item) { return centerx + itemspots[item].x + 39; }
-int buyy(int item) { return itemspots[item].y + 79; }
+// An item's buy button, below-right of where the item stands.
+int buyx(int item) { return centerx + shopitems[item].x + 39; }
+int buyy(int item) { return shopitems[item].y + 79; }
 int plantbuyx() { return centerx + 350 + 39; }
 constexpr int plantbuyy = 557;
 int slotx(int slot) { return centerx - 493 + 102 * (slot - 1) + 48; }
