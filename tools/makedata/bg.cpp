@@ -33,10 +33,10 @@ Canvas titlesky() {
             {380.0f, rgb(0xe98f6c)},
             {450.0f, rgb(0xf7c27c)},
             {768.0f, rgb(0xf9dc9c)}});
-    starfield(c, 0.0f, 0.0f, skyw, 150.0f, 70, rgb(0xfff2d0, 0.7f), 11);
+    starfield(c, 0.0f, 0.0f, skyw, 150.0f, 70, rgb(pal::starlight, 0.7f), 11);
     halo(c, 1180.0f, 430.0f, 420.0f, rgb(0xf6a867, 0.45f));
     halo(c, 1180.0f, 430.0f, 120.0f, rgb(pal::goldlight, 0.6f));
-    fill(c, circle(1180.0f, 430.0f, 44.0f), radialgradient({1170.0f, 420.0f}, 50.0f, st::lampcore, rgb(0xfbd88a)));
+    fill(c, circle(1180.0f, 430.0f, 44.0f), radialgradient({1170.0f, 420.0f}, 50.0f, st::lampcore, st::sunrim));
     // Long streaks of lit haze far behind the drifting clouds.
     Canvas streaks(skyw, titleh);
     for (int i = 0; i < 14; ++i) {
@@ -118,7 +118,7 @@ Canvas titlemiddle() {
 void lantern(Canvas& c, float x, float ground, float h) {
     stroke(c, line(x, ground, x, ground - h), 4.0f, st::wooddark);
     stroke(c, line(x, ground - h + 2.0f, x + 12.0f, ground - h + 2.0f), 3.0f, st::wooddark);
-    halo(c, x + 12.0f, ground - h + 16.0f, 34.0f, rgb(0xffc070, 0.55f));
+    halo(c, x + 12.0f, ground - h + 16.0f, 34.0f, rgb(pal::halowarm, 0.55f));
     fill(c, roundrect(x + 6.0f, ground - h + 6.0f, 12.0f, 17.0f, 4.0f), st::windowglow);
     stroke(c, roundrect(x + 6.0f, ground - h + 6.0f, 12.0f, 17.0f, 4.0f), 2.0f, st::wooddark);
 }
@@ -238,12 +238,12 @@ Canvas meadow() {
     cottage(c, 1040, mid(1040) + 6, 70, 66, {}, 7);
     tree(c, 960, mid(960) + 10, 110, st::foliage, 8);
     Line nearl = hillline(560, 50, 420, 6);
-    land(c, nearl, H, rgb(0x9ccc5e), 0.3f);
+    land(c, nearl, H, st::grassnear, 0.3f);
     // A sandy path from the foot of the screen up to the cottage.
     Path road;
     road.moveto(560, H).cubicto(620, 640, 860, 600, 900, 520).cubicto(930, 470, 1000, 460, 1030, mid(1030) + 4)
         .lineto(1046, mid(1046) + 4).cubicto(1020, 470, 960, 500, 950, 540).cubicto(920, 620, 760, 680, 760, H).close();
-    fill(c, road, lineargradient({0, 460}, {0, H}, rgb(0xe6d3a0), rgb(0xd2b57c)));
+    fill(c, road, lineargradient({0, 460}, {0, H}, st::sand, rgb(0xd2b57c)));
     flowers(c, 0, 420, 600, 760, 70, {st::berry, st::petal, st::petalgold, st::petalplum}, 7, 9);
     flowers(c, 980, W, 600, 760, 70, {st::berry, st::petal, st::petalgold, st::petalplum}, 7, 10);
     tree(c, 70, 700, 330, st::foliagedark, 11);
@@ -262,9 +262,9 @@ Canvas reedmarsh() {
     Line far = hillline(360, 30, 200, 23);
     for (int i = 0; i < 30; ++i) {
         float x = 48.0f * i + 20.0f * hash01(i, 0, 24);
-        tree(c, x, far(x) + 10, 50 + 30 * hash01(i, 1, 24), rgb(0x8aa98e), i);
+        tree(c, x, far(x) + 10, 50 + 30 * hash01(i, 1, 24), st::hillfar, i);
     }
-    land(c, far, H, rgb(0x8aa98e), 0.05f);
+    land(c, far, H, st::hillfar, 0.05f);
     // Open water to the foot of the screen.
     fill(c, rect(0, 380, W, H - 380), lineargradient({0, 380}, {0, H}, {{0.0f, rgb(0xa9d2c6)}, {0.4f, rgb(0x6fa79f)}, {1.0f, st::marsh}}));
     ripples(c, 0, W, 390, 760, 160, rgb(pal::ripple, 0.45f), 25);
@@ -275,8 +275,8 @@ Canvas reedmarsh() {
     // Reed beds at both sides, thinning toward the middle.
     reeds(c, 0, 300, 420, 160, 60, st::reed, st::wood, 14, 27);
     reeds(c, 1080, W, 430, 170, 60, st::reed, st::wood, 14, 28);
-    reeds(c, -20, 220, 768, 420, 40, rgb(0x5f7f3a), st::wooddark, 12, 29);
-    reeds(c, 1160, W + 20, 768, 440, 40, rgb(0x5f7f3a), st::wooddark, 12, 30);
+    reeds(c, -20, 220, 768, 420, 40, st::reedgreen, st::wooddark, 12, 29);
+    reeds(c, 1160, W + 20, 768, 440, 40, st::reedgreen, st::wooddark, 12, 30);
     reeds(c, 500, 860, 420, 60, 18, rgb(0x8fa45a), st::wood, 4, 31);
     return c;
 }
@@ -296,7 +296,7 @@ Canvas forest() {
             else
                 tree(c, x, ground, h * 0.8f, leaf, i + 10 * layer);
         }
-        land(c, hillline(ground, 20, 300, 42 + layer), H, mix(rgb(0xb8cf86), rgb(0x7f9f4e), layer / 2.0f), 0.2f);
+        land(c, hillline(ground, 20, 300, 42 + layer), H, mix(st::hillsun, st::hillshade, layer / 2.0f), 0.2f);
     }
     // Light falling through the crowns.
     Canvas rays(backdropw, backdroph);
@@ -319,8 +319,8 @@ Canvas forest() {
 Canvas lake() {
     Canvas c(backdropw, backdroph);
     sky(c, {{0.0f, rgb(0x88bde0)}, {360.0f, rgb(0xd8ecf2)}, {768.0f, rgb(0xd8ecf2)}});
-    cloud(c, 300, 120, 320, 90, rgb(pal::white, 0.95f), rgb(0xc6dbe8), 61);
-    cloud(c, 1060, 150, 360, 96, rgb(pal::white, 0.95f), rgb(0xc6dbe8), 62);
+    cloud(c, 300, 120, 320, 90, rgb(pal::white, 0.95f), st::cloudshade, 61);
+    cloud(c, 1060, 150, 360, 96, rgb(pal::white, 0.95f), st::cloudshade, 62);
     land(c, [](float x) { return 300.0f - 90.0f * std::max(0.0f, 1.0f - std::fabs(x - 360.0f) / 380.0f) - 50.0f * std::max(0.0f, 1.0f - std::fabs(x - 1000.0f) / 300.0f) + 10.0f * wave(x, 60, 63); },
          H, rgb(0xa9b9d6), 0.05f);
     // Snow on the tallest peak.
@@ -334,7 +334,7 @@ Canvas lake() {
     // The lake, with the far shore mirrored in it.
     float water = 392.0f;
     Canvas mirror = cropped(c, 0, 160, backdropw, static_cast<int>(water) - 160);
-    fill(c, rect(0, water, W, H - water), lineargradient({0, water}, {0, H}, rgb(0x9cc9dc), rgb(0x3e7f9a)));
+    fill(c, rect(0, water, W, H - water), lineargradient({0, water}, {0, H}, st::waterlight, rgb(0x3e7f9a)));
     for (int y = 0; y < mirror.height(); ++y) {
         int dy = static_cast<int>(water) + y;
         float k = 0.35f * (1.0f - static_cast<float>(y) / mirror.height());
@@ -345,7 +345,7 @@ Canvas lake() {
             c.at(x, dy) = mix(c.at(x, dy), s, k);
         }
     }
-    ripples(c, 0, W, water + 6, H - 10, 140, rgb(0xeaf6fb, 0.4f), 66);
+    ripples(c, 0, W, water + 6, H - 10, 140, rgb(pal::ripplelight, 0.4f), 66);
     // An island with a lone tree, and a boat.
     fill(c, ellipse(1010, 470, 90, 16), st::foliage);
     tree(c, 1010, 470, 110, st::foliagedark, 67);
@@ -361,7 +361,7 @@ Canvas mill() {
     Canvas c(backdropw, backdroph);
     sky(c, {{0.0f, rgb(0xf2c58a)}, {330.0f, rgb(0xfae6b8)}, {768.0f, rgb(0xfae6b8)}});
     halo(c, 1000, 260, 300, rgb(pal::moonlight, 0.5f));
-    cloud(c, 420, 110, 300, 80, rgb(0xfff4dc, 0.9f), rgb(0xeab98a), 71);
+    cloud(c, 420, 110, 300, 80, rgb(pal::warmwhite, 0.9f), rgb(0xeab98a), 71);
     Line far = hillline(360, 50, 300, 72);
     land(c, far, H, rgb(0xd6b46e), 0.08f);
     windmill(c, 230, far(230) + 30, 250, 250, 28, {rgb(0xf1dfb8), st::berrydark, st::wooddark, rgb(0x5b4a40), false});
@@ -389,7 +389,7 @@ Canvas mill() {
 Canvas hills() {
     Canvas c(backdropw, backdroph);
     sky(c, {{0.0f, rgb(0xb7c9e6)}, {300.0f, rgb(0xf4d8c2)}, {768.0f, rgb(0xf4d8c2)}});
-    Color tones[5] = {rgb(0xb4bfd6), rgb(0x9fb8b8), rgb(0x8fb08e), rgb(0x7fa870), rgb(0x6f9a58)};
+    Color tones[5] = {rgb(0xb4bfd6), rgb(0x9fb8b8), st::hillhaze, rgb(0x7fa870), rgb(0x6f9a58)};
     for (int i = 0; i < 5; ++i) {
         Line l = hillline(300.0f + 90.0f * i, 80.0f - 6.0f * i, 260.0f + 60.0f * i, 81 + i);
         land(c, l, H, tones[i], 0.08f);
@@ -459,7 +459,7 @@ Canvas caves() {
             fill(c, p, lineargradient({bx - 10, 0}, {bx + 10, 0}, lighter(k.color, 0.4f), darker(k.color, 0.2f)));
         }
     }
-    halo(c, 1010, 560, 120, rgb(0xffc070, 0.5f));
+    halo(c, 1010, 560, 120, rgb(pal::halowarm, 0.5f));
     stroke(c, line(1010, 580, 1010, 650), 4, st::wooddark);
     fill(c, roundrect(996, 540, 28, 38, 8), rgb(0xffd890));
     stroke(c, roundrect(996, 540, 28, 38, 8), 3, st::wooddark);
@@ -471,7 +471,7 @@ Canvas caves() {
 Canvas castlescene() {
     Canvas c(backdropw, backdroph);
     sky(c, {{0.0f, rgb(0x6a5a9a)}, {200.0f, rgb(0xa77fa8)}, {360.0f, rgb(0xf0b48c)}, {768.0f, rgb(0xf0b48c)}});
-    starfield(c, 0, 0, W, 140, 40, rgb(0xfff4d8, 0.7f), 101);
+    starfield(c, 0, 0, W, 140, 40, rgb(pal::starwarm, 0.7f), 101);
     cloud(c, 300, 150, 300, 70, rgb(0xf8c8b0, 0.85f), rgb(0xa07aa4), 102);
     Line far = hillline(400, 60, 300, 103);
     land(c, far, H, rgb(0x9a7a9e), 0.05f);
@@ -499,7 +499,7 @@ Canvas night() {
     moon(c, 1060, 150, 56, st::moonlight);
     Line far = hillline(420, 40, 260, 112);
     land(c, far, H, rgb(0x3a3560), 0.05f);
-    CottageLook home{rgb(0x6a5a80), rgb(0x4a3a60), rgb(0x2e2848), rgb(0xf8d27a), true};
+    CottageLook home{st::duskviolet, rgb(0x4a3a60), rgb(0x2e2848), rgb(0xf8d27a), true};
     for (float x : {260.0f, 340.0f, 1180.0f}) cottage(c, x, far(x) + 8, 56, 54, home, static_cast<uint32_t>(x));
     float water = 450.0f;
     fill(c, rect(0, water, W, H - water), lineargradient({0, water}, {0, H}, rgb(0x5a4a86), rgb(0x262a52)));

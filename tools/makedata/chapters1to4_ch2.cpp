@@ -36,7 +36,7 @@ void shed(Canvas& c) {
     stroke(c, frame, 6.0f, st::wooddark);
     // A small window with a crossed frame.
     Path win = rect(1340, 320, 52, 44);
-    fill(c, win, lineargradient({0, 320}, {0, 364}, rgb(0x5a6a7a), rgb(0x2e3640)));
+    fill(c, win, lineargradient({0, 320}, {0, 364}, st::shutter, rgb(0x2e3640)));
     stroke(c, win, 4.0f, st::wooddark);
     stroke(c, line(1366, 320, 1366, 364), 3.0f, st::wooddark);
     stroke(c, line(1340, 342, 1392, 342), 3.0f, st::wooddark);
@@ -68,10 +68,10 @@ Canvas scene() {
         float x = 70.0f * i + 30.0f * hash01(i, 0, 205);
         tree(c, x, far(x) + 10, 50 + 40 * hash01(i, 1, 205), rgb(0x7fa088), 210 + i);
     }
-    land(c, far, 540.0f, rgb(0x8fb08e), 0.05f);
+    land(c, far, 540.0f, st::hillhaze, 0.05f);
     for (float x : {380.0f, 470.0f, 2300.0f}) cottage(c, x, far(x) + 8, 60, 56, {}, static_cast<uint32_t>(x));
     Line back = background();
-    land(c, back, sceneh, rgb(0x86b05a), 0.3f);
+    land(c, back, sceneh, st::bankgreen, 0.3f);
     // The pond on the left, with reeds; the yard on the right.
     Path pond = smoothpolygon({{-40, 520}, {200, 490}, {520, 500}, {760, 560}, {700, 660}, {380, 700}, {60, 690}, {-40, 640}});
     fill(c, pond, lineargradient({0, 490}, {0, 700}, rgb(0x9fcfc6), st::marsh));
@@ -92,7 +92,7 @@ Canvas scene() {
     tree(c, 2420, 560, 360, st::foliage, 211);
     bush(c, 2120, 600, 160, st::shrub, 212);
     bush(c, 2620, 640, 200, st::foliagedark, 213);
-    reeds(c, -10, 200, 768, 140, 30, rgb(0x6f8a3a), st::wooddark, 8, 214);
+    reeds(c, -10, 200, 768, 140, 30, st::reedolive, st::wooddark, 8, 214);
     // The foot of the standing plank: a heap of dug earth.
     Path heap = ellipse(scenes::chapter2::plankx, scenes::chapter2::planky + 4, 70, 16);
     fill(c, heap, rgb(0x7a5a38));
@@ -183,7 +183,7 @@ Canvas mower() {
     for (float wx : {50.0f, 150.0f}) {
         Path wheel = circle(wx, 204, 22);
         fill(c, wheel, st::irondark);
-        fill(c, circle(wx, 204, 9), rgb(0xb8b8c0));
+        fill(c, circle(wx, 204, 9), st::silver);
         stroke(c, wheel, 2.0f, st::ink);
     }
     // Grass in the blades' box.
@@ -200,7 +200,7 @@ Canvas door(Door state) {
     float wide = state == Door::shut ? 66.0f : state == Door::ajar ? 32.0f : 10.0f;
     float grow = state == Door::shut ? 0.0f : state == Door::ajar ? 3.0f : 1.0f;
     Path panel = polygon({{1, 1}, {1 + wide, 1 - grow}, {1 + wide, doorh - 1 + grow}, {1, doorh - 1}});
-    Color wood = state == Door::open ? rgb(0x7a5a3e) : rgb(0xa07a50);
+    Color wood = state == Door::open ? st::barkbrown : rgb(0xa07a50);
     fill(c, panel, lineargradient({1, 0}, {1 + wide, 0}, lighter(wood, 0.1f), darker(wood, 0.15f)));
     int boards = state == Door::shut ? 4 : state == Door::ajar ? 3 : 1;
     for (int i = 1; i < boards; ++i) {
@@ -230,7 +230,7 @@ Canvas standingplank() {
     fill(w, ellipse(60, 180, 5, 10), fade(st::wooddark, 0.7f));
     fill(w, ellipse(46, 300, 4, 8), fade(st::wooddark, 0.7f));
     // Droppings on the crow's perch.
-    for (int i = 0; i < 5; ++i) fill(w, ellipse(36.0f + 10 * i, 20.0f + 6 * hash01(i, 0, 231), 3, 4), rgb(0xf4f0e8));
+    for (int i = 0; i < 5; ++i) fill(w, ellipse(36.0f + 10 * i, 20.0f + 6 * hash01(i, 0, 231), 3, 4), st::linen);
     stroke(w, b, 2.5f, st::ink);
     shadow(c, w, 3, 3, 2.5f, st::shadowink);
     draw(c, w, 0, 0);
@@ -253,7 +253,7 @@ Canvas crow(int frame) {
     fill(c, head, radialgradient({36, 38}, 18.0f, sheen, black));
     stroke(c, head, 1.5f, st::ink);
     Path beak = polygon({{28, 38}, {8, 46}, {28, 50}});
-    fill(c, beak, rgb(0x5a5048));
+    fill(c, beak, st::beakgrey);
     stroke(c, beak, 1.5f, st::ink);
     fill(c, circle(38, 39, 4), rgb(0xf4e08a));
     fill(c, circle(37, 39, 2), st::ink);

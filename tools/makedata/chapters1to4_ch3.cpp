@@ -49,7 +49,7 @@ Canvas scene() {
     Path shed = rect(120, 250, 300, 230);
     fill(c, shed, rgb(0x8a6a4a));
     for (float x = 120; x < 420; x += 25) stroke(c, line(x, 250, x, 480), 1.5f, fade(st::wooddark, 0.8f));
-    fill(c, polygon({{100, 256}, {270, 180}, {440, 256}}), rgb(0x6a4a3a));
+    fill(c, polygon({{100, 256}, {270, 180}, {440, 256}}), st::roofbrown);
     stroke(c, shed, 2.0f, st::ink);
     fill(c, rect(230, 360, 70, 120), rgb(0x3a2818));
     // Reeds and bushes, flowers in the grass.
@@ -64,7 +64,7 @@ Canvas scene() {
 // ---- the oak
 
 void oak(Canvas& c, float footx, float footy, bool felled) {
-    Color bark = rgb(0x7a5a3e);
+    Color bark = st::barkbrown;
     Path trunk;
     trunk.moveto(footx - 48, footy).quadto(footx - 26, footy - 80, footx - 30, footy - 330).lineto(footx + 30, footy - 330)
         .quadto(footx + 26, footy - 80, footx + 48, footy).close();
@@ -135,7 +135,7 @@ Canvas pliers() {
         fill(c, jaw, lineargradient({0, 20 + dy * 8}, {0, 20}, rgb(0x6a6a74), rgb(0xb0b0b8)));
         stroke(c, jaw, 1.5f, st::ink);
     }
-    fill(c, circle(44, 20, 5.5f), rgb(0x6a6a72));
+    fill(c, circle(44, 20, 5.5f), st::pewter);
     stroke(c, circle(44, 20, 5.5f), 1.2f, st::ink);
     return c;
 }
@@ -162,7 +162,7 @@ Canvas chainsaw(int frame) {
     Canvas c(150, 70);
     float shake = frame == 2 ? 1.0f : 0.0f;
     Path bar = roundrect(70, 26 + shake, 72, 16, 8);
-    fill(c, bar, rgb(0xb8b8c0));
+    fill(c, bar, st::silver);
     stroke(c, bar, 1.5f, st::ink);
     for (int i = 0; i < 11; ++i) {
         float x = 72.0f + 6.5f * i + (frame == 2 ? 3.0f : 0.0f);
@@ -231,14 +231,14 @@ Canvas car() {
     fill(c, opening, lineargradient({0, o0.y}, {0, o1.y}, rgb(0x2a2420), rgb(0x4a3a2e)));
     stroke(c, opening, 2.0f, st::ink);
     stroke(c, line(L(1920, 600).x, L(0, 600).y, L(2380, 600).x, L(0, 600).y), 2.0f, fade(darker(paint, 0.4f), 0.8f));
-    fill(c, roundrect(L(1900, 640).x, L(0, 640).y, 40, 22, 6), rgb(0xb8b8c0));
+    fill(c, roundrect(L(1900, 640).x, L(0, 640).y, 40, 22, 6), st::silver);
     fill(c, circle(L(1926, 580).x, L(0, 580).y, 12), st::lamplight);
     stroke(c, body, 2.5f, st::ink);
     for (float wx : {2030.0f, 2330.0f}) {
         Point p = L(wx, 656);
         Path wheel = circle(p.x, p.y, 40);
         fill(c, wheel, st::irondark);
-        fill(c, circle(p.x, p.y, 20), rgb(0xb8b8c0));
+        fill(c, circle(p.x, p.y, 20), st::silver);
         stroke(c, wheel, 2.5f, st::ink);
     }
     return c;

@@ -39,7 +39,7 @@ Canvas scene() {
         if (i % 3 == 1) tree(c, x + 150, 540, 120, rgb(0x4e7a44), 430 + i);
     }
     // The green in front of the houses, with the puddle.
-    fill(c, rect(0, 520, scenew, kerby - 520), lineargradient({0, 520}, {0, kerby}, rgb(0x6a8a52), rgb(0x4e6e40)));
+    fill(c, rect(0, 520, scenew, kerby - 520), lineargradient({0, 520}, {0, kerby}, st::coatgreen, rgb(0x4e6e40)));
     fill(c, ellipse(puddlex + 75, puddley + 78, 66, 22), lineargradient({0, puddley + 56}, {0, puddley + 100}, rgb(0x9aa8b0), rgb(0x6a7a88)));
     stroke(c, ellipse(puddlex + 75, puddley + 78, 66, 22), 2.0f, fade(st::ink, 0.4f));
     tree(c, 2100, 470, 140, rgb(0x4e7a44), 419);
@@ -47,9 +47,9 @@ Canvas scene() {
     // Kerb, then the flooded road.
     fill(c, rect(0, kerby - 8, scenew, 14), rgb(0xa8a8a0));
     stroke(c, line(0, kerby + 6, scenew, kerby + 6), 2.0f, fade(st::ink, 0.6f));
-    fill(c, rect(0, kerby + 7, scenew, sceneh - kerby - 7), lineargradient({0, kerby}, {0, sceneh}, rgb(0x6a7078), rgb(0x50565e)));
+    fill(c, rect(0, kerby + 7, scenew, sceneh - kerby - 7), lineargradient({0, kerby}, {0, sceneh}, st::kerbgrey, rgb(0x50565e)));
     Path flood = smoothpolygon({{-40, 690}, {600, 660}, {1400, 672}, {2200, 664}, {2780, 680}, {2780, 780}, {-40, 780}});
-    fill(c, flood, lineargradient({0, 660}, {0, 768}, rgb(0x8a9aa8, 0.75f), rgb(0x5a6a7a, 0.85f)));
+    fill(c, flood, lineargradient({0, 660}, {0, 768}, rgb(0x8a9aa8, 0.75f), rgb(pal::shutter, 0.85f)));
     ripples(c, 0, scenew, 670, 760, 200, rgb(0xd8e4ea, 0.5f), 420);
     for (int i = 0; i < 60; ++i) {
         float x = scenew * hash01(i, 0, 421), y = 672 + 90 * hash01(i, 1, 421);
@@ -65,7 +65,7 @@ Canvas grate() {
     fill(c, frame, rgb(0x4a4a50));
     stroke(c, frame, 2.0f, st::ink);
     fill(c, rect(18, 20, 164, 52), rgb(0x1e2024));
-    for (float x = 24; x < 180; x += 14) fill(c, rect(x, 20, 6, 52), rgb(0x6a6a72));
+    for (float x = 24; x < 180; x += 14) fill(c, rect(x, 20, 6, 52), st::pewter);
     stroke(c, rect(18, 20, 164, 52), 2.0f, st::ink);
     return c;
 }
@@ -103,7 +103,7 @@ Canvas lit(const Canvas& shape) {
 Canvas gullylight() {
     Canvas c(200, 90);
     Canvas shape(200, 90);
-    fill(shape, roundrect(8, 10, 184, 72, 6), rgb(0xfff4c8, 0.35f));
+    fill(shape, roundrect(8, 10, 184, 72, 6), rgb(pal::glowpale, 0.35f));
     draw(c, lit(shape), 0, 0);
     stroke(c, roundrect(8, 10, 184, 72, 6), 3.0f, fade(st::goldlight, 0.9f));
     return c;

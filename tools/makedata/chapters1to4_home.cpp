@@ -24,7 +24,7 @@ constexpr int pullw = 300, pullh = 150;
 constexpr float carpetrx = 138, carpetry = 38;
 
 void wall(Canvas& c) {
-    fill(c, rect(0, 0, roomw, floory), lineargradient({0, 0}, {0, floory}, rgb(0xe8d4a8), rgb(0xd8bc8a)));
+    fill(c, rect(0, 0, roomw, floory), lineargradient({0, 0}, {0, floory}, st::plastercream, rgb(0xd8bc8a)));
     for (float x = 12; x < roomw; x += 48) {
         fill(c, rect(x, 0, 14, floory), rgb(0xf4e4bc, 0.45f));
         for (float y = 30; y < floory; y += 64) fill(c, circle(x + 31, y, 4), rgb(0xc8946a, 0.5f));
@@ -73,7 +73,7 @@ Canvas room() {
     // A window on the marsh, curtains drawn aside.
     Path win = rect(930, 140, 200, 230);
     fill(c, win, lineargradient({0, 140}, {0, 370}, rgb(0x7aa4b0), rgb(0xb8d0a0)));
-    scenery::reeds(c, 940, 1120, 372, 80, 14, rgb(0x5f7f3a), st::wooddark, 4, 102);
+    scenery::reeds(c, 940, 1120, 372, 80, 14, st::reedgreen, st::wooddark, 4, 102);
     stroke(c, line(1030, 140, 1030, 370), 6.0f, st::wood);
     stroke(c, line(930, 255, 1130, 255), 6.0f, st::wood);
     stroke(c, win, 8.0f, st::wooddark);
@@ -95,7 +95,7 @@ Canvas room() {
     fill(c, shelf, lineargradient({0, 333}, {0, 347}, st::woodlight, st::wooddark));
     stroke(c, shelf, 2.0f, st::ink);
     for (float x : {540.0f, 800.0f}) fill(c, polygon({{x - 4, 347}, {x + 4, 347}, {x + 4, 372}}), st::wooddark);
-    fill(c, rect(770, 305, 16, 28), rgb(0xf4f0e8));
+    fill(c, rect(770, 305, 16, 28), st::linen);
     fill(c, rect(560, 313, 34, 20), st::marsh);
     // The sofa the pillows lie on.
     Path back = roundrect(448, 356, 350, 110, 30);
@@ -118,7 +118,7 @@ Canvas room() {
     stroke(c, chairback, 2.5f, st::ink);
     MurklingLook uncle;
     uncle.look = 0.6f;
-    uncle.body = rgb(0x6a8a52);
+    uncle.body = st::coatgreen;
     murkling(c, (sc::unclex0 + sc::unclex1) / 2, 372, 72, uncle);
     Path chairseat = roundrect(226, 368, 160, 60, 16);
     fill(c, chairseat, lineargradient({0, 368}, {0, 428}, rgb(0xc0805a), rgb(0x804a2c)));

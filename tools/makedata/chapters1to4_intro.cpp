@@ -18,7 +18,7 @@ Canvas firstsky() {
     Canvas c(1366, 768);
     sky(c, {{0.0f, rgb(0x6fb0d8)}, {420.0f, rgb(0xbfe2ec)}, {768.0f, rgb(0xf2f0d8)}});
     halo(c, 1080, 120, 220, rgb(pal::goldlight, 0.5f));
-    fill(c, circle(1080, 120, 46), radialgradient({1070, 110}, 50.0f, st::lampcore, rgb(0xfbd88a)));
+    fill(c, circle(1080, 120, 46), radialgradient({1070, 110}, 50.0f, st::lampcore, st::sunrim));
     return c;
 }
 
@@ -28,7 +28,7 @@ Canvas secondsky() {
     sky(c, {{0.0f, rgb(0x2e2440)}, {300.0f, rgb(0x5a3e6a)}, {520.0f, rgb(0x7a8a5a)}, {768.0f, rgb(0x9aa068)}});
     for (int i = 0; i < 9; ++i) {
         float x = 100.0f + 180.0f * i + 60.0f * hash01(i, 0, 111), y = 70.0f + 150.0f * hash01(i, 1, 111);
-        cloud(c, x, y, 300, 90, rgb(0x6a5a80, 0.9f), rgb(0x2a2038, 0.95f), 112 + i);
+        cloud(c, x, y, 300, 90, rgb(pal::duskviolet, 0.9f), rgb(0x2a2038, 0.95f), 112 + i);
     }
     halo(c, 800, 560, 320, rgb(0xb0e070, 0.25f));
     return c;
@@ -66,7 +66,7 @@ Canvas landscape() {
         tree(c, x, mid(x) + 20, 140 + 60 * hash01(i, 2, 137), st::foliage, 138 + i);
     }
     Line nearl = hillline(650.0f, 30.0f, 360.0f, 139);
-    land(c, nearl, sceneh, rgb(0x9ccc5e), 0.2f);
+    land(c, nearl, sceneh, st::grassnear, 0.2f);
     flowers(c, 0, scenew, 640, 760, 160, {st::berry, st::petal, st::petalgold, st::petalplum}, 7, 140);
     // The picnic blanket and its basket, where Uncle Barnaby sits.
     Path blanket = polygon({{1420, 700}, {1860, 690}, {1900, 768}, {1380, 768}});
@@ -82,7 +82,7 @@ Canvas landscape() {
     for (int i = 0; i < 6; ++i) badmushroom(c, 1340.0f + 26.0f * i + 10 * hash01(i, 0, 141), 716.0f + 10 * hash01(i, 1, 141), 22);
     tufts(c, 0, scenew, [](float) { return 764.0f; }, 120, st::shrub, 24, 142);
     bush(c, 2600, 768, 260, st::foliagedark, 143);
-    reeds(c, 20, 240, 768, 130, 30, rgb(0x6f8a3a), st::wooddark, 8, 144);
+    reeds(c, 20, 240, 768, 130, 30, st::reedolive, st::wooddark, 8, 144);
     return c;
 }
 
@@ -98,7 +98,7 @@ Canvas hotairballoon() {
     }
     clip(stripes, fillmask(env, 120, 160));
     draw(c, stripes, 0, 0);
-    fill(c, env, radialgradient({44, 36}, 70.0f, rgb(pal::white, 0.25f), rgb(0x000000, 0.0f)));
+    fill(c, env, radialgradient({44, 36}, 70.0f, rgb(pal::white, 0.25f), rgb(pal::pureblack, 0.0f)));
     stroke(c, env, 2.0f, st::ink);
     for (float x : {50.0f, 70.0f}) stroke(c, line(x, 112, x + (x < 60 ? 2 : -2), 136), 1.5f, st::ink);
     Path basket = roundrect(46, 134, 28, 22, 4);
@@ -139,7 +139,7 @@ Canvas uncle() {
     fill(c, ellipse(125, 94, 9, 7), darker(skin, 0.2f));
     Path brim = ellipse(125, 50, 60, 10);
     Path crown = roundrect(90, 12, 70, 42, 10);
-    fill(c, crown, rgb(0x6a5a3a));
+    fill(c, crown, st::oliveboard);
     fill(c, rect(90, 38, 70, 10), st::berry);
     stroke(c, crown, 2.0f, st::ink);
     fill(c, brim, rgb(0x5a4a2e));
@@ -178,7 +178,7 @@ Canvas changed(int frame) {
     // The hat it still wears, askew.
     Path crown = roundrect(100, 62, 56, 32, 8);
     crown.transform(rotation(-12.0f + lean, {128, 84}));
-    fill(body, crown, rgb(0x6a5a3a));
+    fill(body, crown, st::oliveboard);
     stroke(body, crown, 2.0f, st::ink);
     draw(c, body, lean * 0.5f, 0);
     return c;
@@ -221,9 +221,9 @@ Canvas newspaper() {
         for (int row = 0; row < 10; ++row) {
             float x = 390.0f + 190.0f * col, y = 182.0f + 24.0f * row;
             float w = 170.0f - (row % 5 == 4 ? 60.0f : 20.0f * hash01(col, row, 151));
-            fill(p, rect(x, y, w, 8), rgb(0x5a5048, 0.55f));
+            fill(p, rect(x, y, w, 8), rgb(pal::beakgrey, 0.55f));
         }
-    for (int row = 0; row < 5; ++row) fill(p, rect(60.0f, 420.0f + 24 * row, 680.0f - 80 * (row == 4), 8), rgb(0x5a5048, 0.55f));
+    for (int row = 0; row < 5; ++row) fill(p, rect(60.0f, 420.0f + 24 * row, 680.0f - 80 * (row == 4), 8), rgb(pal::beakgrey, 0.55f));
     stroke(p, page, 2.0f, st::inksoft);
     draw(c, p, 0, 0);
     return c;

@@ -32,7 +32,7 @@ void torch(Canvas& c, float x, float y) {
     Path flame;
     flame.moveto(x, y - 52).quadto(x + 16, y - 24, x + 9, y - 8).lineto(x - 9, y - 8).quadto(x - 16, y - 26, x, y - 52).close();
     fill(c, flame, lineargradient({0, y - 52}, {0, y - 8}, rgb(0xfff2b0), rgb(0xf07a2a)));
-    fill(c, rect(x - 16, y + 10, 32, 6), rgb(0x5a4a44));
+    fill(c, rect(x - 16, y + 10, 32, 6), st::stonegrey);
 }
 
 void cobweb(Canvas& c, float x, float y, float r, bool left) {
@@ -64,7 +64,7 @@ void barrel(Canvas& c, float x, float ground, float w, float h) {
     for (float t : {0.15f, 0.5f, 0.85f}) {
         float yy = ground - h * t;
         float half = w * (0.42f + 0.12f * std::sin(t * 3.14159265f));
-        stroke(c, line(x - half, yy, x + half, yy), 5.0f, rgb(0x5a4a44));
+        stroke(c, line(x - half, yy, x + half, yy), 5.0f, st::stonegrey);
     }
     fill(c, ellipse(x, ground - h, w * 0.42f, w * 0.1f), darker(st::wood, 0.3f));
     stroke(c, body, 2.0f, st::ink);
@@ -187,8 +187,8 @@ Canvas skeleton() {
     Path pelvis = ellipse(172, 176, 26, 18);
     stroke(b, pelvis, 3.0f, st::ink);
     fill(b, pelvis, rgb(0xeadcbc));
-    fill(b, ellipse(166, 176, 8, 7), rgb(0x5a4a44));
-    fill(b, ellipse(182, 178, 7, 6), rgb(0x5a4a44));
+    fill(b, ellipse(166, 176, 8, 7), st::stonegrey);
+    fill(b, ellipse(182, 178, 7, 6), st::stonegrey);
     // Spine up to the neck, and the ribs around it.
     std::vector<Point> spine = {{176, 160}, {192, 120}, {210, 82}, {226, 46}, {234, 22}};
     for (size_t i = 0; i < spine.size(); ++i) {

@@ -41,7 +41,7 @@ void window(Canvas& c, float cx, float cy, Glass g) {
         fill(c, polygon({{x + 16, y + 134}, {x + 16, y + 110}, {x + 44, y + 126}, {x + 90, y + 134}}), shard);
         fill(c, polygon({{x + 184, y + 134}, {x + 120, y + 134}, {x + 166, y + 118}}), shard);
     } else {
-        fill(c, pane, lineargradient({x, y}, {x + 200, y + 150}, rgb(0x9cc4d4), rgb(0x4f6f8a)));
+        fill(c, pane, lineargradient({x, y}, {x + 200, y + 150}, st::glasslight, rgb(0x4f6f8a)));
         fill(c, polygon({{x + 30, y + 16}, {x + 70, y + 16}, {x + 30, y + 70}, {x + 16, y + 70}, {x + 16, y + 40}}), rgb(pal::white, 0.3f));
         if (g == Glass::cracked) {
             Point h{x + 118, y + 62};
@@ -74,7 +74,7 @@ void controlplate(Canvas& c) {
     stroke(c, plate, 2.0f, st::ink);
     for (Point p : {Point{2166, 554}, Point{2224, 554}, Point{2166, 652}, Point{2224, 652}}) fill(c, circle(p.x, p.y, 2.5f), st::ink);
     // The lever's slot and the two dark lamps.
-    fill(c, roundrect(2189, 560, 12, 64, 6), rgb(0x1e1a1e));
+    fill(c, roundrect(2189, 560, 12, 64, 6), st::hollowdark);
     fill(c, circle(scenes::chapter6::leverx, scenes::chapter6::levery, 7), st::iron);
     fill(c, circle(2192, 612, 6), rgb(0x5a2a2a));
     fill(c, circle(2192, 630, 6), rgb(0x2a4a2a));
@@ -86,13 +86,13 @@ Canvas scene() {
     scenery::cloud(c, 300, 110, 320, 90, rgb(pal::white, 0.95f), rgb(0xc9dce6), 62);
     scenery::cloud(c, 900, 70, 260, 70, rgb(pal::white, 0.9f), rgb(0xc9dce6), 63);
     scenery::Line far = scenery::hillline(400, 60, 300, 64);
-    scenery::land(c, far, sceneh, rgb(0x9fbf8a), 0.1f, 0, millx + 40);
+    scenery::land(c, far, sceneh, st::hillpale, 0.1f, 0, millx + 40);
     for (int i = 0; i < 14; ++i) {
         float x = 40.0f + 110.0f * i + 40.0f * hash01(i, 0, 65);
-        scenery::tree(c, x, far(x) + 10, 70 + 40 * hash01(i, 1, 65), rgb(0x7aa868), 66 + i);
+        scenery::tree(c, x, far(x) + 10, 70 + 40 * hash01(i, 1, 65), st::treefar, 66 + i);
     }
     scenery::Line bank = scenery::hillline(520, 30, 260, 67);
-    scenery::land(c, bank, sceneh, rgb(0x86b05a), 0.15f, 0, millx + 40);
+    scenery::land(c, bank, sceneh, st::bankgreen, 0.15f, 0, millx + 40);
     // The stream, running to the wheel.
     Path water;
     water.moveto(-10, 600).cubicto(400, 560, 900, 640, 1560, 600).lineto(1560, 690).cubicto(900, 720, 400, 660, -10, 700).close();
@@ -118,8 +118,8 @@ Canvas scene() {
     window(c, 2560, 150, Glass::whole);
     fill(c, rect(2300, 30, 200, 22), st::wooddark);
     stroke(c, rect(2300, 30, 200, 22), 2.0f, st::ink);
-    stroke(c, line(2490, 52, 2490, 160), 2.0f, rgb(0x5a4a44));
-    fill(c, circle(2490, 166, 8), rgb(0x5a4a44));
+    stroke(c, line(2490, 52, 2490, 160), 2.0f, st::stonegrey);
+    fill(c, circle(2490, 166, 8), st::stonegrey);
     controlplate(c);
     // The water wheel against the mill's wall.
     Point hub{1420, 515};
@@ -138,7 +138,7 @@ Canvas scene() {
     }
     stroke(wheel, circle(hub.x, hub.y, 124), 14.0f, st::wooddark);
     stroke(wheel, circle(hub.x, hub.y, 124), 2.0f, st::ink);
-    fill(wheel, circle(hub.x, hub.y, 20), rgb(0x5a4a44));
+    fill(wheel, circle(hub.x, hub.y, 20), st::stonegrey);
     draw(c, wheel, at.x, at.y);
     // The wheel's foot stands in the stream.
     fill(c, water, lineargradient({0, 560}, {0, 720}, rgb(0x8fc7d0, 0.65f), fade(st::marsh, 0.65f)));
@@ -251,7 +251,7 @@ Canvas framework() {
     for (float x : {4.0f, 228.0f, 438.0f, 546.0f}) beam(rect(x - 4, 0, 18, 440));
     for (float y : {0.0f, 180.0f, 422.0f}) beam(rect(0, y, 560, 18));
     for (float x : {4.0f, 228.0f, 438.0f, 546.0f})
-        for (float y : {9.0f, 189.0f, 431.0f}) fill(f, circle(x + 5, y, 3.0f), rgb(0x5a4a44));
+        for (float y : {9.0f, 189.0f, 431.0f}) fill(f, circle(x + 5, y, 3.0f), st::stonegrey);
     shadow(c, f, 6, 6, 4.0f, rgb(pal::shade, 0.35f));
     draw(c, f, 0, 0);
     return c;
@@ -279,7 +279,7 @@ Canvas shard(int n) {
         pts.push_back({10 + std::cos(rad) * r, 10 + std::sin(rad) * r});
     }
     Path p = polygon(pts);
-    fill(c, p, lineargradient({2, 2}, {18, 18}, rgb(0xeaf6fb), rgb(0x8ab4c8)));
+    fill(c, p, lineargradient({2, 2}, {18, 18}, st::ripplelight, rgb(0x8ab4c8)));
     stroke(c, p, 1.0f, rgb(0x4f6f8a));
     return c;
 }

@@ -39,14 +39,14 @@ void lamppost(Canvas& c, float x) {
 
 void bollard(Canvas& c, float x, float ground) {
     Path b = roundrect(x - 12, ground - 30, 24, 30, 6);
-    fill(c, b, lineargradient({x - 12, 0}, {x + 12, 0}, rgb(0x4a5058), rgb(0x22262c)));
-    fill(c, ellipse(x, ground - 30, 16, 5), rgb(0x5a6068));
+    fill(c, b, lineargradient({x - 12, 0}, {x + 12, 0}, st::bollardside, st::bollarddark));
+    fill(c, ellipse(x, ground - 30, 16, 5), st::bollardtop);
     stroke(c, b, 1.5f, st::ink);
 }
 
 // The jib of the crane: a steel lattice along the top of the yard, its tower at the right.
 void cranejib(Canvas& c) {
-    Color yellow = rgb(0xe0a83a), yellowdark = rgb(0x9a6a22);
+    Color yellow = st::craneyellow, yellowdark = rgb(0x9a6a22);
     Path tower = rect(2520, 0, 90, 700);
     fill(c, tower, lineargradient({2520, 0}, {2610, 0}, yellow, yellowdark));
     for (float y = 0.0f; y < 700.0f; y += 60.0f) {
@@ -56,7 +56,7 @@ void cranejib(Canvas& c) {
     stroke(c, tower, 2.0f, st::ink);
     Path cab = roundrect(2470, 150, 120, 90, 8);
     fill(c, cab, lineargradient({0, 150}, {0, 240}, yellow, yellowdark));
-    fill(c, rect(2482, 164, 60, 40), rgb(0x4a5a78));
+    fill(c, rect(2482, 164, 60, 40), st::porthole);
     stroke(c, cab, 2.0f, st::ink);
     Path jib = rect(1640, 14, 980, 46);
     fill(c, jib, lineargradient({0, 14}, {0, 60}, yellow, yellowdark));
@@ -74,7 +74,7 @@ void cranejib(Canvas& c) {
 Canvas scene() {
     Canvas c(scenew, sceneh);
     scenery::sky(c, {{0.0f, rgb(0x3a3a6a)}, {240.0f, rgb(0x8a6a8e)}, {420.0f, rgb(0xe8a07a)}, {768.0f, rgb(0xe8a07a)}});
-    scenery::starfield(c, 0, 0, scenew, 160, 60, rgb(0xfff4d8, 0.7f), 91);
+    scenery::starfield(c, 0, 0, scenew, 160, 60, rgb(pal::starwarm, 0.7f), 91);
     // The harbour beyond the quay.
     fill(c, rect(0, 420, 1000, 348), lineargradient({0, 420}, {0, sceneh}, rgb(0x8a6a86), st::dusk));
     scenery::ripples(c, 0, 1000, 430, 760, 80, rgb(0xffd0a0, 0.35f), 92);
@@ -122,7 +122,7 @@ Canvas scene() {
     // The mast lamp over the yard.
     fill(c, rect(1786, 220, 6, background - 220), st::slate);
     fill(c, roundrect(1775, 200, 28, 22, 6), rgb(0x2e343c));
-    fill(c, circle(sc::mastlampx, sc::mastlampy, 7), rgb(0x6a5a3a));
+    fill(c, circle(sc::mastlampx, sc::mastlampy, 7), st::oliveboard);
     cranejib(c);
     lamppost(c, sc::lamppostx);
     // Oil drums and a pallet by the wall.
@@ -243,7 +243,7 @@ Canvas crane() {
     Canvas c(150, 820);
     for (float x : {62.0f, 88.0f}) {
         stroke(c, line(x, 0, x, 740), 4.0f, st::ink);
-        stroke(c, line(x, 0, x, 740), 2.0f, rgb(0x8a9098));
+        stroke(c, line(x, 0, x, 740), 2.0f, st::steelgrey);
     }
     Path block = roundrect(50, 728, 50, 40, 6);
     fill(c, block, lineargradient({50, 0}, {100, 0}, rgb(0xf0b84a), rgb(0xa8702a)));

@@ -31,7 +31,7 @@ const Color plank = rgb(0x4a3c4e), plankdark = rgb(0x2e2636), nightwater = rgb(0
 
 // Drawn in a 250 x 200 canvas; its panel lamps sit where the game lights them.
 void generator(Canvas& c) {
-    Color green = rgb(0x5a7a5a), greendark = rgb(0x34483a), metal = rgb(0x8a9098);
+    Color green = rgb(0x5a7a5a), greendark = rgb(0x34483a), metal = st::steelgrey;
     // Skids and body.
     fill(c, roundrect(20, 182, 214, 14, 5), st::iron);
     stroke(c, roundrect(20, 182, 214, 14, 5), 1.5f, st::ink);
@@ -59,13 +59,13 @@ void generator(Canvas& c) {
     stroke(c, pipe, 12.0f, st::ink);
     stroke(c, pipe, 8.0f, rgb(0x6a6a70));
     Path panel = polygon({{136, 22}, {212, 0.5f}, {212, 40}, {136, 64}});
-    fill(c, panel, lineargradient({134, 40}, {216, 40}, st::slate, rgb(0x22262c)));
+    fill(c, panel, lineargradient({134, 40}, {216, 40}, st::slate, st::bollarddark));
     stroke(c, panel, 1.8f, st::ink);
     constexpr float lamp0x = sc::genw / 2 + sc::genlampdx, lamp0y = sc::genh / 2 + sc::genlampdy;
     for (int k = 0; k < 7; ++k)
         fill(c, circle(lamp0x + sc::genlampstepx * k, lamp0y + sc::genlampstepy * k, 3.5f), rgb(0x4a3a3a));
     // A pull-start handle and its rope.
-    stroke(c, smoothpolyline({{92, 100}, {104, 118}, {118, 122}}), 2.0f, rgb(0xd8c8a0));
+    stroke(c, smoothpolyline({{92, 100}, {104, 118}, {118, 122}}), 2.0f, st::ropepale);
     fill(c, roundrect(112, 116, 22, 10, 4), rgb(0x2e2a2a));
 }
 
@@ -88,11 +88,11 @@ Canvas generatorglow() {
 }
 
 void lampfitting(Canvas& c, const Spot& s, bool hanging) {
-    if (hanging) stroke(c, line(s.x, 60, s.x, s.y - 10), 1.5f, rgb(0x1e1a24));
+    if (hanging) stroke(c, line(s.x, 60, s.x, s.y - 10), 1.5f, st::gloom);
     else fill(c, rect(s.x - 3, s.y + 8, 6, wallfoot - s.y - 8), rgb(0x2e2636));
     Path shade = polygon({{s.x - 10, s.y - 4}, {s.x + 10, s.y - 4}, {s.x + 6, s.y - 12}, {s.x - 6, s.y - 12}});
-    fill(c, shade, rgb(0x3a3a44));
-    fill(c, circle(s.x, s.y, 6), rgb(0x6a6050));
+    fill(c, shade, st::lampshade);
+    fill(c, circle(s.x, s.y, 6), st::deadbulb);
     stroke(c, circle(s.x, s.y, 6), 1.2f, st::ink);
 }
 
@@ -110,7 +110,7 @@ Canvas scene() {
         fill(c, polygon({{x - 2, 60}, {x + 2, 60}, {x + 120, wallfoot}, {x + 40, wallfoot}}), rgb(0xb8c8ff, 0.05f), Blend::add);
     }
     // Roof trusses.
-    fill(c, rect(0, 0, scenew, 60), rgb(0x1e1a24));
+    fill(c, rect(0, 0, scenew, 60), st::gloom);
     for (float x = 0.0f; x < scenew; x += 400.0f) {
         stroke(c, line(x, 60, x + 200, 0), 14.0f, rgb(0x2e2636));
         stroke(c, line(x + 400, 60, x + 200, 0), 14.0f, rgb(0x2e2636));
@@ -132,9 +132,9 @@ Canvas scene() {
     hull.moveto(70, 640).lineto(480, 640).quadto(470, 700, 400, 712).lineto(140, 712).quadto(86, 700, 70, 640).close();
     dropshadow(c, hull, 0, 10, 8);
     fill(c, hull, lineargradient({0, 640}, {0, 712}, rgb(0x8a5a4a), rgb(0x4a2e2e)));
-    stroke(c, line(76, 652, 474, 652), 3.0f, rgb(0xd8c8a0, 0.8f));
+    stroke(c, line(76, 652, 474, 652), 3.0f, rgb(pal::ropepale, 0.8f));
     stroke(c, hull, 2.0f, st::ink);
-    stroke(c, line(150, 640, 150, 360), 6.0f, rgb(0x6a4a3a));
+    stroke(c, line(150, 640, 150, 360), 6.0f, st::roofbrown);
     stroke(c, line(150, 380, 330, 620), 2.0f, rgb(0xb8a890, 0.7f));
     // Shelves, ropes and oars on the walls.
     fill(c, rect(860, 380, 260, 12), rgb(0x5a4a4e));
@@ -148,7 +148,7 @@ Canvas scene() {
     stroke(c, socket, 2.0f, st::ink);
     fill(c, circle(socketx - 6, sockety, 3), st::ink);
     fill(c, circle(socketx + 6, sockety, 3), st::ink);
-    stroke(c, smoothpolyline({{socketx, sockety - 16}, {socketx + 4, 500}, {socketx - 10, 300}, {socketx, 60}}), 3.0f, rgb(0x1e1a24));
+    stroke(c, smoothpolyline({{socketx, sockety - 16}, {socketx + 4, 500}, {socketx - 10, 300}, {socketx, 60}}), 3.0f, st::gloom);
     Canvas gen = generatorpicture();
     shadow(c, gen, genx + 8, geny + 8, 6.0f, rgb(pal::shade, 0.5f));
     draw(c, gen, genx, geny);
@@ -166,9 +166,9 @@ Canvas scene() {
 Canvas trunk() {
     Canvas c(120, 100);
     Path mouth = rect(6, 4, 108, 18);
-    fill(c, mouth, rgb(0x1e1a1e));
+    fill(c, mouth, st::hollowdark);
     Path body = polygon({{2, 22}, {118, 22}, {114, 98}, {6, 98}});
-    fill(c, body, lineargradient({0, 24}, {120, 98}, rgb(0x8a5a3a), rgb(0x4a2e22)));
+    fill(c, body, lineargradient({0, 24}, {120, 98}, st::rust, rgb(0x4a2e22)));
     for (float x : {22.0f, 98.0f}) fill(c, rect(x - 5, 24, 10, 74), st::ironlight);
     fill(c, roundrect(52, 30, 16, 18, 3), rgb(0xd8b04a));
     stroke(c, body, 2.0f, st::ink);
@@ -185,7 +185,7 @@ Canvas lid(int frame) {
     if (t <= 0.0f) {
         Path dome;
         dome.moveto(7, 58).lineto(7, 36).cubicto(10, 14, 120, 14, 123, 36).lineto(123, 58).close();
-        fill(c, dome, lineargradient({0, 18}, {0, 58}, rgb(0xa86a42), rgb(0x5a3424)));
+        fill(c, dome, lineargradient({0, 18}, {0, 58}, rgb(0xa86a42), st::rustdark));
         for (float x : {27.0f, 103.0f}) fill(c, rect(x - 5, 22, 10, 36), rgb(0x6a6a70));
         fill(c, roundrect(57, 46, 16, 12, 3), rgb(0xd8b04a));
         stroke(c, dome, 2.0f, st::ink);
@@ -210,7 +210,7 @@ Canvas cable() {
     for (int i = 0; i < 3; ++i) {
         Path loop = ellipse(18 + 2.0f * i, 11, 14 - 2.0f * i, 5 - 1.0f * i);
         stroke(c, loop, 4.5f, st::ink);
-        stroke(c, loop, 2.5f, rgb(0xe0a83a));
+        stroke(c, loop, 2.5f, st::craneyellow);
     }
     Path plug = roundrect(28, 1, 9, 13, 3);
     fill(c, plug, st::iron);
@@ -223,7 +223,7 @@ Canvas cablepart() {
     Canvas c(60, 120);
     Path cord = smoothpolyline({{30, 30}, {34, 60}, {20, 86}, {40, 104}, {52, 118}});
     stroke(c, cord, 6.0f, st::ink);
-    stroke(c, cord, 4.0f, rgb(0xe0a83a));
+    stroke(c, cord, 4.0f, st::craneyellow);
     Path plug = roundrect(18, 4, 24, 28, 5);
     fill(c, plug, lineargradient({18, 0}, {42, 0}, st::ironlight, st::irondark));
     stroke(c, plug, 1.8f, st::ink);

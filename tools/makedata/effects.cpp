@@ -63,8 +63,8 @@ Canvas colourstar(int n) {
 
 Canvas fallingstar() {
     Canvas c(32, 32);
-    softglow(c, 16.0f, 16.0f, 15.0f, rgb(0xfff0a0, 0.5f));
-    starshape(c, 16.0f, 16.5f, 11.5f, rgb(0xfbd84a), 1.0f);
+    softglow(c, 16.0f, 16.0f, 15.0f, rgb(pal::twinklelight, 0.5f));
+    starshape(c, 16.0f, 16.5f, 11.5f, style::sungold, 1.0f);
     return c;
 }
 
@@ -79,7 +79,7 @@ Canvas sparkle(uint32_t colour) {
 
 Canvas question() {
     Canvas c(48, 48);
-    softglow(c, 24.0f, 24.0f, 23.0f, rgb(0xfff0a0, 0.45f));
+    softglow(c, 24.0f, 24.0f, 23.0f, rgb(pal::twinklelight, 0.45f));
     LabelLook l;
     l.size = 40.0f;
     l.fill = goldlight;
@@ -124,12 +124,12 @@ Canvas cardpart(int n) {
     };
     Path piece = polygon(shapes[n - 1]);
     Canvas s(48, 64);
-    fill(s, piece, lineargradient({0, 0}, {0, 64}, rgb(0x3f8a82), rgb(0x235453)));
+    fill(s, piece, lineargradient({0, 0}, {0, 64}, style::cardbackteal, rgb(0x235453)));
     for (int i = -8; i < 12; ++i) {
-        stroke(s, makedata::line(i * 10.0f, 0.0f, i * 10.0f + 64.0f, 64.0f), 1.0f, rgb(0xbfe6da, 0.45f));
-        stroke(s, makedata::line(i * 10.0f, 0.0f, i * 10.0f - 64.0f, 64.0f), 1.0f, rgb(0xbfe6da, 0.45f));
+        stroke(s, makedata::line(i * 10.0f, 0.0f, i * 10.0f + 64.0f, 64.0f), 1.0f, rgb(pal::cardbackline, 0.45f));
+        stroke(s, makedata::line(i * 10.0f, 0.0f, i * 10.0f - 64.0f, 64.0f), 1.0f, rgb(pal::cardbackline, 0.45f));
     }
-    stroke(s, polyline({shapes[n - 1][0], shapes[n - 1][1]}), 5.0f, rgb(0xfbf1d8));  // a bit of the cream border
+    stroke(s, polyline({shapes[n - 1][0], shapes[n - 1][1]}), 5.0f, style::cardcream);  // a bit of the cream border
     clip(s, fillmask(piece, 48, 64));
     outline(s, 1.2f, ink);
     shadow(c, s, 0.0f, 1.5f, 1.5f, shadowink);
@@ -158,24 +158,24 @@ Canvas fruitpart(int n) {
     Canvas s(32, 32);
     switch (n) {
         case 1: {  // apple slice
-            fill(s, pie(16, 18, 13, 180, 360), rgb(0xd4473a));
-            fill(s, pie(16, 18, 11, 180, 360), rgb(0xfff2d0));
-            fill(s, ellipse(13, 13, 1.5f, 2.5f), rgb(0x5a3a22));
-            fill(s, ellipse(19, 13, 1.5f, 2.5f), rgb(0x5a3a22));
+            fill(s, pie(16, 18, 13, 180, 360), style::applered);
+            fill(s, pie(16, 18, 11, 180, 360), style::starlight);
+            fill(s, ellipse(13, 13, 1.5f, 2.5f), style::mud);
+            fill(s, ellipse(19, 13, 1.5f, 2.5f), style::mud);
             break;
         }
         case 2: fruit(s, 2, place(16, 16, 26, 20)); break;
         case 3: fruit(s, 3, place(16, 16, 26)); break;
         case 4: {  // plum half
-            fill(s, ellipse(16, 16, 12, 13), rgb(0x7a3f8c));
+            fill(s, ellipse(16, 16, 12, 13), style::plumfruit);
             fill(s, ellipse(16, 16, 10, 11), rgb(0xf0c84a));
             fill(s, ellipse(16, 17, 4, 6), rgb(0x9a5a2a));
             break;
         }
         case 5: {  // lemon wheel
-            fill(s, circle(16, 16, 12), rgb(0xf2d040));
-            fill(s, circle(16, 16, 10), rgb(0xfff2a0));
-            for (int i = 0; i < 8; ++i) stroke(s, makedata::line(16, 16, 16 + 10 * std::cos(i * 0.785f), 16 + 10 * std::sin(i * 0.785f)), 1.0f, rgb(0xf2d040));
+            fill(s, circle(16, 16, 12), style::coingold);
+            fill(s, circle(16, 16, 10), style::sparkgold);
+            for (int i = 0; i < 8; ++i) stroke(s, makedata::line(16, 16, 16 + 10 * std::cos(i * 0.785f), 16 + 10 * std::sin(i * 0.785f)), 1.0f, style::coingold);
             break;
         }
         default: fruit(s, 6, place(16, 16, 24)); break;

@@ -48,7 +48,7 @@ void garland(Canvas& c, float y, bool hangdown, uint32_t seed) {
             vine.lineto(static_cast<float>(x), yy);
     }
     stroke(c, vine, 4.0f, ink);
-    stroke(c, vine, 2.4f, rgb(0x4f7a2c));
+    stroke(c, vine, 2.4f, style::vinegreen);
     for (float x = 8.0f; x < w; x += 24.0f) {
         int i = static_cast<int>(x / 24.0f);
         float yy = y + 3.0f * std::sin(x * 2.0f * 3.14159265f / 96.0f);
@@ -57,7 +57,7 @@ void garland(Canvas& c, float y, bool hangdown, uint32_t seed) {
         drawleaf(c, x, yy, 13.0f, 7.0f, a, i % 3 == 0 ? pal::leaflight : pal::leaf);
         if (i % 4 == 2) {
             fill(c, circle(x + 3.0f, yy + (hangdown ? 7.0f : -7.0f), 3.2f), ink);
-            fill(c, circle(x + 3.0f, yy + (hangdown ? 7.0f : -7.0f), 2.2f), rgb(0xe05a4a));
+            fill(c, circle(x + 3.0f, yy + (hangdown ? 7.0f : -7.0f), 2.2f), style::redberry);
         }
     }
 }
@@ -89,7 +89,7 @@ void recess(Canvas& c, float x, float y, float w, float h, float r, Color base =
     Canvas inner(c.width(), c.height());
     fill(inner, roundrect(x, y + 2.0f, w, h, r), rgb(pal::white));
     Canvas cut(c.width(), c.height());
-    fill(cut, roundrect(x, y, w, h, r), rgb(0x000000, 0.5f));
+    fill(cut, roundrect(x, y, w, h, r), rgb(pal::pureblack, 0.5f));
     draw(cut, inner, 0.0f, 0.0f, 1.0f, Blend::erase);
     draw(c, cut, 0.0f, 0.0f);
 }
@@ -110,14 +110,14 @@ Canvas combobar() {
 Canvas combofill() {
     Canvas c(280, 18);
     Path bar = roundrect(0.0f, 0.0f, 280.0f, 18.0f, 7.0f);
-    fill(c, bar, lineargradient({0, 0}, {280, 0}, {{0.0f, rgb(0x5fb04a)}, {0.55f, style::gold}, {1.0f, rgb(0xe0583c)}}));
+    fill(c, bar, lineargradient({0, 0}, {280, 0}, {{0.0f, style::sprout}, {0.55f, style::gold}, {1.0f, rgb(0xe0583c)}}));
     // Gloss and a gentle stripe so the meter reads as moving.
     Canvas s(280, 18);
     for (int i = -2; i < 30; ++i) fill(s, polygon({{i * 12.0f, 18}, {i * 12.0f + 6, 18}, {i * 12.0f + 14, 0}, {i * 12.0f + 8, 0}}), rgb(pal::white, 0.12f));
     fill(s, roundrect(3.0f, 2.0f, 274.0f, 6.0f, 3.0f), rgb(pal::white, 0.35f));
     clip(s, fillmask(bar, 280, 18));
     draw(c, s, 0.0f, 0.0f);
-    stroke(c, line(0.0f, 17.0f, 280.0f, 17.0f), 1.5f, rgb(0x000000, 0.12f));
+    stroke(c, line(0.0f, 17.0f, 280.0f, 17.0f), 1.5f, rgb(pal::pureblack, 0.12f));
     clip(c, fillmask(bar, 280, 18));
     return c;
 }
@@ -140,7 +140,7 @@ Canvas pointsbar() {
 Canvas head() {
     Canvas c(30, 30);
     Canvas h(30, 30);
-    froghead(h, place(15.0f, 16.0f, 27.0f), rgb(0x86bf58), Hat::none, berry);
+    froghead(h, place(15.0f, 16.0f, 27.0f), style::froggreen, Hat::none, berry);
     shadow(c, h, 0.0f, 1.0f, 1.0f, shadowink);
     draw(c, h, 0.0f, 0.0f);
     return c;
@@ -151,8 +151,8 @@ Canvas cardometer() {
     // A small card stack behind the number badge tells what is counted.
     Canvas back(64, 56);
     fill(back, roundrect(40.0f, 4.0f, 20.0f, 28.0f, 3.0f), ink);
-    fill(back, roundrect(41.2f, 5.2f, 17.6f, 25.6f, 2.2f), rgb(0x3f8a82));
-    stroke(back, roundrect(43.0f, 7.0f, 14.0f, 22.0f, 1.5f), 1.0f, rgb(0xbfe6da, 0.8f));
+    fill(back, roundrect(41.2f, 5.2f, 17.6f, 25.6f, 2.2f), style::cardbackteal);
+    stroke(back, roundrect(43.0f, 7.0f, 14.0f, 22.0f, 1.5f), 1.0f, rgb(pal::cardbackline, 0.8f));
     PanelLook l = woodlook();
     l.radius = 16.0f;
     l.shadowsigma = 2.0f;
@@ -216,7 +216,7 @@ Canvas flowerbar2() {
     Canvas p(370, 40);
     Path front = arched(moundx0, moundx1, 0.0f, 60.0f, oy);
     front.transform(translation(-ox, 0.0f));
-    fill(p, front, lineargradient({0, 0}, {0, 40}, rgb(0x7a5232), rgb(0x4e3220)));
+    fill(p, front, lineargradient({0, 0}, {0, 40}, style::basketbrown, rgb(0x4e3220)));
     grain(p, Grain::stone, 0.2f, 5.0f, 23);
     // A border of round stones along the top of the front.
     for (float x = moundx0 + 4.0f; x < moundx1; x += 11.0f) {

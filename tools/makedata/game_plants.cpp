@@ -59,7 +59,7 @@ void clover(Canvas& c, const Affine& m) {
     float u = unit(m);
     for (int i = 0; i < 3; ++i) {
         Affine at = then(then(rotation(-120.0f + i * 120.0f + 60.0f), translation(0, -60)), m);
-        shaded(c, heart, at, rgb(0x5fb04a), std::max(0.7f, u * 2.4f));
+        shaded(c, heart, at, style::sprout, std::max(0.7f, u * 2.4f));
         line(c, Path().moveto(0, -2).lineto(0, -20), at, std::max(0.6f, u * 1.6f), rgb(0xd8f0b0, 0.7f));
     }
     shape(c, circle(0, -60, 3), m, rgb(0xd8f0b0));
@@ -89,11 +89,11 @@ void sunflower(Canvas& c, const Affine& m) {
 }
 
 void cattail(Canvas& c, const Affine& m) {
-    leaf(c, m, -2, 0, 70, 9, -112, rgb(0x6f9a3c));
-    leaf(c, m, 2, 0, 64, 9, -66, rgb(0x6f9a3c));
+    leaf(c, m, -2, 0, 70, 9, -112, style::leafgreen);
+    leaf(c, m, 2, 0, 64, 9, -66, style::leafgreen);
     stem(c, m, Path().moveto(0, 0).lineto(0, -100), 3.0f);
     float u = unit(m);
-    shaded(c, roundrect(-7, -88, 14, 40, 7), m, rgb(0x8a5228), std::max(0.7f, u * 2.2f));
+    shaded(c, roundrect(-7, -88, 14, 40, 7), m, style::capbrown, std::max(0.7f, u * 2.2f));
     shape(c, roundrect(-4, -84, 4, 30, 2), m, rgb(pal::white, 0.2f));
 }
 
@@ -145,7 +145,7 @@ void lotus(Canvas& c, const Affine& m) {
     softglow(c, apply(m, {0, -70}).x, apply(m, {0, -70}).y, 30.0f * u, rgb(0xffe6f0, 0.55f));
     stem(c, m, Path().moveto(0, 0).quadto(-4, -30, 0, -56), 4.0f);
     Path pad = Path().moveto(0, -14).cubicto(30, -24, 36, -4, 20, 0).lineto(-20, 0).cubicto(-36, -4, -30, -24, 0, -14).close();
-    shaded(c, pad, m, rgb(0x5a9a40), std::max(0.7f, u * 2.2f));
+    shaded(c, pad, m, style::padgreen, std::max(0.7f, u * 2.2f));
     for (int i = 0; i < 7; ++i) {
         float a = -90.0f + (i - 3) * 24.0f;
         shaded(c, leafat(0, -58, 34 - std::abs(i - 3) * 3.0f, 14, a), m, rgb(0xf4a0c4), std::max(0.6f, u * 2.0f));

@@ -157,7 +157,7 @@ Canvas namesign() {
     st::softshadow(c, plank, 0.0f, 2.0f, 1.5f);
     fill(c, plank, st::ink);
     Canvas wood(210, 40);
-    fill(wood, roundrect(5, 4, 200, 30, 13), lineargradient({0, 4}, {0, 34}, rgb(0x8e5f38), rgb(0x5e3b22)));
+    fill(wood, roundrect(5, 4, 200, 30, 13), lineargradient({0, 4}, {0, 34}, rgb(0x8e5f38), st::beamdark));
     grain(wood, Grain::wood, 0.12f, 18.0f, 10);
     stroke(wood, roundrect(8, 7, 194, 24, 10), 1.0f, fade(st::woodlight, 0.6f));
     draw(c, wood, 0, 0);

@@ -72,12 +72,12 @@ Canvas shoproom() {
     fillall(c, lineargradient({0, 0}, {0, H}, rgb(0xb08458), rgb(0x8a6440)));
     for (int i = 0; i < 30; ++i) {
         float x = 48.0f * i;
-        stroke(c, line(x, 0, x, H), 2.0f, rgb(0x5e3b22, 0.45f));
-        stroke(c, line(x + 2.0f, 0, x + 2.0f, H), 1.0f, rgb(0xe2b47a, 0.25f));
+        stroke(c, line(x, 0, x, H), 2.0f, rgb(pal::beamdeep, 0.45f));
+        stroke(c, line(x + 2.0f, 0, x + 2.0f, H), 1.0f, rgb(pal::woodgrain, 0.25f));
     }
     grain(c, Grain::wood, 0.1f, 40.0f, 51);
     // A soft pool of lamp light over the middle.
-    scenery::halo(c, W * 0.5f, H * 0.45f, 620.0f, rgb(0xffd9a0, 0.25f));
+    scenery::halo(c, W * 0.5f, H * 0.45f, 620.0f, rgb(pal::halosoft, 0.25f));
     // Window on the marsh, far right.
     Path window = roundrect(1150, 180, 170, 230, 80);
     Canvas view(backdropw, backdroph);
@@ -98,7 +98,7 @@ Canvas shoproom() {
     }
     // A hanging lantern and a drying bunch of herbs.
     stroke(c, line(140, 80, 140, 120), 3.0f, st::ink);
-    scenery::halo(c, 140, 140, 90, rgb(0xffc070, 0.45f));
+    scenery::halo(c, 140, 140, 90, rgb(pal::halowarm, 0.45f));
     fill(c, roundrect(124, 118, 32, 42, 8), st::windowglow);
     stroke(c, roundrect(124, 118, 32, 42, 8), 3.0f, st::wooddark);
     for (int i = 0; i < 5; ++i)
@@ -107,7 +107,7 @@ Canvas shoproom() {
     Path beam = rect(-4, 0, W + 8, 82);
     st::softshadow(c, beam, 0, 6, 6);
     Canvas b(backdropw, backdroph);
-    fill(b, beam, lineargradient({0, 0}, {0, 82}, rgb(0x7d5230), rgb(0x5e3b22)));
+    fill(b, beam, lineargradient({0, 0}, {0, 82}, st::beamwood, st::beamdark));
     grain(b, Grain::wood, 0.15f, 30.0f, 55);
     stroke(b, line(-4, 80.5f, W + 4, 80.5f), 3.0f, st::ink);
     stroke(b, line(-4, 76.0f, W + 4, 76.0f), 1.5f, fade(st::goldlight, 0.5f));
@@ -116,7 +116,7 @@ Canvas shoproom() {
     Path counter = rect(-4, 596, W + 8, H - 596 + 4);
     st::softshadow(c, counter, 0, -6, 6);
     Canvas k(backdropw, backdroph);
-    fill(k, counter, lineargradient({0, 596}, {0, H}, rgb(0x9e6e42), rgb(0x5e3b22)));
+    fill(k, counter, lineargradient({0, 596}, {0, H}, rgb(0x9e6e42), st::beamdark));
     grain(k, Grain::wood, 0.14f, 36.0f, 56);
     fill(k, rect(-4, 596, W + 8, 16), lineargradient({0, 596}, {0, 612}, st::woodlight, st::wood));
     stroke(k, line(-4, 596.5f, W + 4, 596.5f), 2.0f, st::ink);

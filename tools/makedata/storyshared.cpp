@@ -236,7 +236,7 @@ Canvas sheet() {
     for (Point p : {Point{300, 610}, Point{318, 600}, Point{290, 640}, Point{420, 660}, Point{300, 668}, Point{330, 590}}) iconfir(c, p.x, p.y, 26);
     windmillicon(c, 668, 470, 34);
     for (Point p : {Point{640, 560}, Point{570, 570}}) icontree(c, p.x, p.y, 18);
-    fill(c, ellipse(436, 398, 20, 13), lineargradient({0, 385}, {0, 411}, rgb(0xb8cf86), rgb(0x7f9f4e)));
+    fill(c, ellipse(436, 398, 20, 13), lineargradient({0, 385}, {0, 411}, st::hillsun, st::hillshade));
     stroke(c, ellipse(436, 398, 20, 13), 1.2f, fade(st::ink, 0.6f));
     icontree(c, 438, 395, 18);
     for (Point p : {Point{462, 300}, Point{560, 336}, Point{566, 262}, Point{458, 240}}) iconmount(c, p.x, p.y, 34, rgb(0x9a8aa0));
@@ -248,8 +248,8 @@ Canvas sheet() {
 
     // A darker top and bottom edge, and a ruled border.
     Canvas edge(sheetw, sheeth);
-    fill(edge, rect(0, top, sheetw, 10), rgb(0x9a6a3e, 0.35f));
-    fill(edge, rect(0, bottom - 10, sheetw, 10), rgb(0x9a6a3e, 0.35f));
+    fill(edge, rect(0, top, sheetw, 10), rgb(pal::tan, 0.35f));
+    fill(edge, rect(0, bottom - 10, sheetw, 10), rgb(pal::tan, 0.35f));
     draw(c, blurred(edge, 4.0f), 0, 0, 1.0f, Blend::multiply);
     stroke(c, rect(16, top + 14, sheetw - 32, bottom - top - 28), 1.5f, fade(st::inksoft, 0.55f));
     // The road: an inked edge and a sandy middle, over everything it passes.
@@ -292,12 +292,12 @@ Canvas rollend(bool left) {
     // The map printed on the outside of the roll shows through faintly.
     for (int i = 0; i < 9; ++i) {
         float y = 60.0f + 80.0f * i + 20.0f * hash01(i, 0, 23);
-        stroke(t, smoothpolyline({{x0 + 6, y}, {cx, y + 8.0f}, {x1 - 6, y - 4.0f}}), 1.2f, rgb(0x9a6a3e, 0.3f));
+        stroke(t, smoothpolyline({{x0 + 6, y}, {cx, y + 8.0f}, {x1 - 6, y - 4.0f}}), 1.2f, rgb(pal::tan, 0.3f));
     }
     // Spiral ends at top and bottom.
     for (float y : {y0 + 7.0f, y1 - 7.0f}) {
         fill(t, ellipse(cx, y, r - 1.0f, 5.0f), rgb(0xe8d2a4));
-        for (int k = 0; k < 3; ++k) stroke(t, ellipse(cx + (k - 1) * 1.5f, y, r * (0.85f - 0.25f * k), 4.0f - k), 1.0f, rgb(0x9a6a3e, 0.6f));
+        for (int k = 0; k < 3; ++k) stroke(t, ellipse(cx + (k - 1) * 1.5f, y, r * (0.85f - 0.25f * k), 4.0f - k), 1.0f, rgb(pal::tan, 0.6f));
     }
     stroke(t, tube, 2.0f, st::wooddark);
     draw(c, t, 0, 0);

@@ -80,10 +80,10 @@ PanelLook parchmentlook() {
 PanelLook woodlook() {
     PanelLook l;
     l.top = rgb(0xae7c4a);
-    l.bottom = rgb(0x7d5230);
+    l.bottom = style::beamwood;
     l.rim = ink;
     l.rimwidth = 3.0f;
-    l.inner = rgb(0xe2b47a, 0.55f);
+    l.inner = rgb(pal::woodgrain, 0.55f);
     l.grainkind = Grain::wood;
     l.grainstrength = 0.16f;
     return l;
@@ -92,7 +92,7 @@ PanelLook woodlook() {
 PanelLook marshlook() {
     PanelLook l;
     l.top = rgb(0x5a9a90);
-    l.bottom = rgb(0x2d5f5c);
+    l.bottom = style::marshpool;
     l.rim = ink;
     l.rimwidth = 3.0f;
     l.inner = rgb(0xc4eadf, 0.5f);
@@ -103,7 +103,7 @@ PanelLook marshlook() {
 
 void softshadow(Canvas& c, const Path& p, float dx, float dy, float sigma, Color color) {
     Canvas s(c.width(), c.height());
-    fill(s, p, rgb(0x000000));
+    fill(s, p, style::pureblack);
     shadow(c, s, dx, dy, sigma, color);
 }
 

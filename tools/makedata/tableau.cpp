@@ -18,7 +18,7 @@ namespace {
 const char* const suitletters = "abcd";
 const char* const ranknames[] = {"", "A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K"};
 
-Color facetop() { return rgb(0xfdf8ec); }
+Color facetop() { return style::cardface; }
 Color facebottom() { return rgb(0xf1e3c4); }
 
 // Rank over suit, centred on x; the index of a card and of the plant cards.
@@ -82,7 +82,7 @@ void ace(Canvas& c, int s) {
             float a = side < 0 ? 120.0f + i * 20.0f : 60.0f - i * 20.0f;
             float rad = a * 3.14159265f / 180.0f;
             float x = 48.0f + 34.0f * std::cos(rad), y = 92.0f + 34.0f * std::sin(rad);
-            shape(c, leafp, place(x, y, 16.0f, side < 0 ? a + 180.0f : a), fade(rgb(0x6f9a3c), 0.85f));
+            shape(c, leafp, place(x, y, 16.0f, side < 0 ? a + 180.0f : a), fade(style::leafgreen, 0.85f));
         }
     }
     suit(c, s, place(48.0f, 92.0f, 50.0f));
@@ -91,16 +91,16 @@ void ace(Canvas& c, int s) {
 void court(Canvas& c, int s, int rank) {
     Color tone = suitcolor(s);
     Path frame = roundrect(11.0f, 54.0f, 74.0f, 80.0f, 7.0f);
-    fill(c, frame, lineargradient({0, 54}, {0, 134}, mix(rgb(0xfdf8ec), tone, 0.12f), mix(rgb(0xf1e3c4), tone, 0.28f)));
+    fill(c, frame, lineargradient({0, 54}, {0, 134}, mix(style::cardface, tone, 0.12f), mix(rgb(0xf1e3c4), tone, 0.28f)));
     // Robe: round shoulders in the suit colour with a paper collar.
     Canvas fig(cardw, cardh);
     Path robe = Path().moveto(14, 134).cubicto(14, 112, 28, 104, 48, 104).cubicto(68, 104, 82, 112, 82, 134).close();
     shaded(fig, robe, Affine{}, mix(tone, rgb(pal::white), 0.1f), 1.2f);
-    fill(fig, Path().moveto(36, 106).lineto(48, 118).lineto(60, 106).close(), rgb(0xfff4dc));
+    fill(fig, Path().moveto(36, 106).lineto(48, 118).lineto(60, 106).close(), style::warmwhite);
     suit(fig, s, place(48.0f, 124.0f, 13.0f));
     static const Hat hats[] = {Hat::cap, Hat::tiara, Hat::crown};
     Affine head = place(48.0f, 88.0f, 44.0f);
-    froghead(fig, head, rgb(0x86bf58), hats[rank - 11], rank == 11 ? tone : mix(tone, rgb(pal::white), 0.2f));
+    froghead(fig, head, style::froggreen, hats[rank - 11], rank == 11 ? tone : mix(tone, rgb(pal::white), 0.2f));
     if (rank == 12) {
         // The queen: lashes and a string of pearls.
         for (float ex : {-22.0f, 22.0f})
@@ -115,7 +115,7 @@ void court(Canvas& c, int s, int rank) {
         // The king: a grand curled moustache.
         for (float sx : {-1.0f, 1.0f})
             line(fig, Path().moveto(0, 8).cubicto(sx * 10, 2, sx * 22, 4, sx * 26, 14).cubicto(sx * 28, 18, sx * 24, 20, sx * 22, 16),
-                 head, 2.4f, rgb(0x5a3a22));
+                 head, 2.4f, style::mud);
     }
     clip(fig, fillmask(frame, cardw, cardh));
     draw(c, fig, 0.0f, 0.0f);
@@ -202,21 +202,21 @@ void backfield(Canvas& c, const Back& b, uint32_t seed) {
     clip(f, fillmask(field, cardw, cardh));
     draw(c, f, 0.0f, 0.0f);
     stroke(c, field, 1.4f, fade(ink, 0.7f));
-    stroke(c, roundrect(9.0f, 9.0f, cardw - 18.0f, cardh - 18.0f, 2.0f), 1.0f, rgb(0xfff6dc, 0.6f));
+    stroke(c, roundrect(9.0f, 9.0f, cardw - 18.0f, cardh - 18.0f, 2.0f), 1.0f, rgb(pal::cardrim, 0.6f));
 }
 
 // An oval medallion in the middle of a back: cream ring, field tint inside.
 void medallion(Canvas& c, uint32_t inside, float rx = 30.0f, float ry = 38.0f) {
     softshadow(c, ellipse(48.0f, 71.0f, rx + 3.0f, ry + 3.0f), 0.0f, 2.0f, 2.5f);
     fill(c, ellipse(48.0f, 71.0f, rx + 3.5f, ry + 3.5f), ink);
-    fill(c, ellipse(48.0f, 71.0f, rx + 2.0f, ry + 2.0f), lineargradient({0, 71 - ry}, {0, 71 + ry}, rgb(0xfff4d8), rgb(0xdcc08a)));
+    fill(c, ellipse(48.0f, 71.0f, rx + 2.0f, ry + 2.0f), lineargradient({0, 71 - ry}, {0, 71 + ry}, style::starwarm, rgb(0xdcc08a)));
     fill(c, ellipse(48.0f, 71.0f, rx - 2.0f, ry - 2.0f),
          radialgradient({48.0f, 64.0f}, rx * 1.3f, ry * 1.3f, {{0.0f, lighter(rgb(inside), 0.35f)}, {1.0f, rgb(inside)}}));
     stroke(c, ellipse(48.0f, 71.0f, rx - 2.0f, ry - 2.0f), 1.0f, fade(ink, 0.6f));
 }
 
 Canvas backcard(const Back& b, uint32_t medal, uint32_t seed) {
-    Canvas c = cardbody(rgb(0xfbf1d8), rgb(0xeedcb4), false, seed);
+    Canvas c = cardbody(style::cardcream, rgb(0xeedcb4), false, seed);
     backfield(c, b, seed);
     medallion(c, medal);
     return c;
@@ -226,7 +226,7 @@ void lily(Canvas& c, const Affine& m) {
     float u = unit(m);
     Path pad = Path().moveto(0, 0).lineto(44, -8).cubicto(50, 30, 10, 46, -20, 40).cubicto(-52, 30, -52, -20, -24, -34)
                    .cubicto(-10, -40, 10, -36, 20, -30).close();
-    shaded(c, pad, then(translation(0, 14), m), rgb(0x5a9a40), std::max(0.8f, u * 2.5f));
+    shaded(c, pad, then(translation(0, 14), m), style::padgreen, std::max(0.8f, u * 2.5f));
     for (int i = 0; i < 8; ++i) {
         Path petal = Path().moveto(0, 0).cubicto(-10, -10, -8, -28, 0, -36).cubicto(8, -28, 10, -10, 0, 0).close();
         shaded(c, petal, then(rotation(-80.0f + i * 22.0f), then(translation(0, 4), m)), rgb(0xf2a6bc), std::max(0.6f, u * 2.0f));
@@ -314,8 +314,8 @@ Canvas plantcard(int k) {
     Path frame = roundrect(11.0f, 54.0f, 74.0f, 80.0f, 7.0f);
     Canvas f(cardw, cardh);
     fill(f, frame, radialgradient({48, 84}, 60, 60, {{0.0f, style::lampcore}, {1.0f, rgb(0xbcd89a)}}));
-    fill(f, ellipse(48.0f, 134.0f, 44.0f, 14.0f), rgb(0x7a5232));
-    fill(f, ellipse(48.0f, 131.0f, 40.0f, 10.0f), rgb(0x9a6a3e));
+    fill(f, ellipse(48.0f, 134.0f, 44.0f, 14.0f), style::basketbrown);
+    fill(f, ellipse(48.0f, 131.0f, 40.0f, 10.0f), style::tan);
     plant(f, k, 48.0f, 128.0f, 70.0f);
     clip(f, fillmask(frame, cardw, cardh));
     draw(c, f, 0.0f, 0.0f);
@@ -342,7 +342,7 @@ void itemfield(Canvas& c, uint32_t colour) {
     clip(f, fillmask(field, cardw, cardh));
     draw(c, f, 0.0f, 0.0f);
     stroke(c, field, 1.4f, fade(ink, 0.7f));
-    stroke(c, roundrect(9.0f, 9.0f, cardw - 18.0f, cardh - 18.0f, 2.5f), 1.0f, rgb(0xfff6dc, 0.7f));
+    stroke(c, roundrect(9.0f, 9.0f, cardw - 18.0f, cardh - 18.0f, 2.5f), 1.0f, rgb(pal::cardrim, 0.7f));
 }
 
 struct ItemCard {
@@ -359,7 +359,7 @@ const ItemCard itemcards[] = {
 };
 
 Canvas itemcard(const ItemCard& ic) {
-    Canvas c = cardbody(rgb(0xfbf1d8), rgb(0xeedcb4), false, 400 + ic.item);
+    Canvas c = cardbody(style::cardcream, rgb(0xeedcb4), false, 400 + ic.item);
     itemfield(c, ic.colour);
     // The item's badge in the top-left corner: it shows where cards are stacked.
     Canvas art(cardw, cardh);
@@ -367,7 +367,7 @@ Canvas itemcard(const ItemCard& ic) {
     shadow(c, art, 0.0f, 3.0f, 3.0f, shadowink);
     draw(c, art, 0.0f, 0.0f);
     fill(c, circle(21.0f, 21.0f, 13.5f), ink);
-    fill(c, circle(21.0f, 21.0f, 12.0f), radialgradient({18, 17}, 16.0f, rgb(0xfffaf0), rgb(0xe8d4a8)));
+    fill(c, circle(21.0f, 21.0f, 12.0f), radialgradient({18, 17}, 16.0f, rgb(0xfffaf0), style::plastercream));
     itemicon(c, ic.item, place(21.0f, 21.0f, 19.0f));
     twinkle(c, 78.0f, 20.0f, 7.0f, rgb(0xfff6d0));
     cardclip(c);
@@ -375,7 +375,7 @@ Canvas itemcard(const ItemCard& ic) {
 }
 
 Canvas cashcard(int n) {
-    Canvas c = cardbody(rgb(0xfbf1d8), rgb(0xeedcb4), false, 500 + n);
+    Canvas c = cardbody(style::cardcream, rgb(0xeedcb4), false, 500 + n);
     itemfield(c, n == 1 ? 0xd8a03a : 0xc8842a);
     LabelLook l;
     l.fill = rgb(0x8a5a14);
@@ -422,7 +422,7 @@ Canvas cardglow() {
     Canvas c(100, 146);
     Path edge = roundrect(2.0f, 2.0f, cardw, cardh, cardradius);
     Canvas ring(100, 146);
-    stroke(ring, edge, 3.5f, rgb(0xfff2a0));
+    stroke(ring, edge, 3.5f, style::sparkgold);
     glow(c, ring, 0.0f, 0.0f, 1.2f, rgb(0xffd84a), 1.0f);
     draw(c, ring, 0.0f, 0.0f, 1.0f, Blend::over, 0.9f);
     fill(c, roundrect(4.0f, 4.0f, cardw - 4.0f, cardh - 4.0f, cardradius - 2.0f), rgb(pal::white), Blend::erase);

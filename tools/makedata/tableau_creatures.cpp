@@ -9,8 +9,8 @@ using namespace style;
 
 namespace {
 
-const Color pink = rgb(0xf2a0a8);
-const Color cloth = rgb(0x3c3450);
+const Color pink = style::pigpink;
+const Color cloth = style::ninjacloth;
 
 void limb(Canvas& c, Point a, Point b, float w, Color col) {
     stroke(c, makedata::line(a.x, a.y, b.x, b.y), w + 2.4f, ink);
@@ -69,11 +69,11 @@ Canvas pig(int pose) {
     float hx = flying ? 12.0f : 15.0f, hy = flying ? 17.0f : 18.0f;
     shaded(c, Path().moveto(hx + 2, hy - 7).lineto(hx + 8, hy - 15).lineto(hx + 9, hy - 5).close(), Affine{}, darker(pink, 0.1f), 1.0f);
     shaded(c, circle(hx, hy, 9.0f), Affine{}, pink, 1.2f);
-    shaded(c, ellipse(hx - 8.0f, hy + 2.0f, 3.5f, 4.5f), Affine{}, rgb(0xe07f8c), 0.9f);
-    fill(c, circle(hx - 8.8f, hy + 1.0f, 0.9f), rgb(0x8a3a44));
-    fill(c, circle(hx - 8.8f, hy + 3.4f, 0.9f), rgb(0x8a3a44));
+    shaded(c, ellipse(hx - 8.0f, hy + 2.0f, 3.5f, 4.5f), Affine{}, style::pigsnout, 0.9f);
+    fill(c, circle(hx - 8.8f, hy + 1.0f, 0.9f), style::pignostril);
+    fill(c, circle(hx - 8.8f, hy + 3.4f, 0.9f), style::pignostril);
     // An aviator's cap: the pig takes its flight seriously.
-    fill(c, Path().moveto(hx - 7, hy - 4).cubicto(hx - 7, hy - 12, hx + 7, hy - 12, hx + 8, hy - 3).close(), rgb(0x8a5228));
+    fill(c, Path().moveto(hx - 7, hy - 4).cubicto(hx - 7, hy - 12, hx + 7, hy - 12, hx + 8, hy - 3).close(), style::capbrown);
     stroke(c, Path().moveto(hx - 7, hy - 4).cubicto(hx - 7, hy - 12, hx + 7, hy - 12, hx + 8, hy - 3), 1.0f, ink);
     if (pose == 1) {
         fill(c, circle(hx - 3.0f, hy - 1.0f, 1.4f), ink);
@@ -136,7 +136,7 @@ Canvas ninja(int n) {
     for (int i = 0; i < 2; ++i) limb(art, shoulders[i], p.hands[i], 7.0f, cloth);
     for (int i = 0; i < 2; ++i) {
         fill(art, circle(p.hands[i].x, p.hands[i].y, 5.0f), ink);
-        fill(art, circle(p.hands[i].x, p.hands[i].y, 3.8f), rgb(0x9fcf6a));
+        fill(art, circle(p.hands[i].x, p.hands[i].y, 3.8f), style::ninjaskin);
     }
     ninjaface(art, place(p.head.x, p.head.y, 44.0f, p.lean));
     Canvas c(120, 140);

@@ -82,15 +82,15 @@ void suit(Canvas& c, int s, const Affine& m) {
         case toadstool: {
             shaded(c, stalkpath(), m, rgb(0xf4e6c6), rim);
             shaded(c, cappath(), m, rgb(0xce4236), rim);
-            shape(c, circle(-20, -16, 7), m, rgb(0xfff4dc));
-            shape(c, circle(10, -24, 6), m, rgb(0xfff4dc));
-            shape(c, circle(28, -6, 5), m, rgb(0xfff4dc));
-            if (u > 0.25f) shape(c, circle(-6, -6, 3.5f), m, rgb(0xfff4dc));
+            shape(c, circle(-20, -16, 7), m, style::warmwhite);
+            shape(c, circle(10, -24, 6), m, style::warmwhite);
+            shape(c, circle(28, -6, 5), m, style::warmwhite);
+            if (u > 0.25f) shape(c, circle(-6, -6, 3.5f), m, style::warmwhite);
             break;
         }
         default: {
             line(c, Path().moveto(0, -28).quadto(1, -40, 8, -46), m, rim * 2.0f + u * 7.0f, ink);
-            line(c, Path().moveto(0, -28).quadto(1, -40, 8, -46), m, u * 7.0f, rgb(0x6b4427));
+            line(c, Path().moveto(0, -28).quadto(1, -40, 8, -46), m, u * 7.0f, style::twig);
             shaded(c, nutpath(), m, rgb(0xc07a34), rim);
             shape(c, ellipse(-12, 14, 5, 12), m, rgb(pal::white, 0.35f));
             shaded(c, acorncappath(), m, rgb(0x7a5030), rim);
@@ -122,7 +122,7 @@ void froghead(Canvas& c, const Affine& m, Color skin, Hat hat, Color hatcolor) {
     shape(c, ellipse(0, 24, 30, 14), m, fade(lighter(skin, 0.55f), 0.6f));
     // Eyes.
     for (float ex : {-22.0f, 22.0f}) {
-        shape(c, circle(ex, -23, 10), m, rgb(0xfffbee), std::max(0.6f, u * 2.0f));
+        shape(c, circle(ex, -23, 10), m, style::cardlid, std::max(0.6f, u * 2.0f));
         shape(c, circle(ex + 2, -22, 5.5f), m, ink);
         shape(c, circle(ex + 4, -25, 2.2f), m, rgb(pal::white));
     }
@@ -165,13 +165,13 @@ void froghead(Canvas& c, const Affine& m, Color skin, Hat hat, Color hatcolor) {
 void pigface(Canvas& c, const Affine& m) {
     float u = unit(m);
     float rim = std::max(0.8f, u * 3.0f);
-    Color pink = rgb(0xf2a0a8);
+    Color pink = style::pigpink;
     shaded(c, smoothpolygon({{-40, -14}, {-44, -46}, {-14, -34}}), m, darker(pink, 0.1f), rim);
     shaded(c, smoothpolygon({{40, -14}, {44, -46}, {14, -34}}), m, darker(pink, 0.1f), rim);
     shaded(c, ellipse(0, 2, 44, 38), m, pink, rim);
-    shape(c, ellipse(0, 14, 18, 12), m, rgb(0xe07f8c), std::max(0.7f, u * 2.5f));
-    shape(c, ellipse(-6, 14, 3.5f, 5), m, rgb(0x8a3a44));
-    shape(c, ellipse(6, 14, 3.5f, 5), m, rgb(0x8a3a44));
+    shape(c, ellipse(0, 14, 18, 12), m, style::pigsnout, std::max(0.7f, u * 2.5f));
+    shape(c, ellipse(-6, 14, 3.5f, 5), m, style::pignostril);
+    shape(c, ellipse(6, 14, 3.5f, 5), m, style::pignostril);
     for (float ex : {-18.0f, 18.0f}) {
         shape(c, circle(ex, -10, 5.5f), m, ink);
         shape(c, circle(ex + 1.5f, -12, 2.0f), m, rgb(pal::white));
@@ -184,11 +184,11 @@ void pigface(Canvas& c, const Affine& m) {
 void ninjaface(Canvas& c, const Affine& m) {
     float u = unit(m);
     float rim = std::max(0.8f, u * 3.0f);
-    Color cloth = rgb(0x3c3450);
+    Color cloth = style::ninjacloth;
     shaded(c, circle(0, 0, 44), m, cloth, rim);
     // Eye slit with skin showing.
     Path slit = Path().moveto(-36, -14).cubicto(-20, -22, 20, -22, 36, -14).lineto(34, 6).cubicto(20, 0, -20, 0, -34, 6).close();
-    shaded(c, slit, m, rgb(0x9fcf6a), std::max(0.6f, u * 2.0f));
+    shaded(c, slit, m, style::ninjaskin, std::max(0.6f, u * 2.0f));
     for (float ex : {-15.0f, 15.0f}) {
         Path eye = Path().moveto(ex - 10, -8).quadto(ex, -16, ex + 10, -8).quadto(ex, -2, ex - 10, -8).close();
         shape(c, eye, m, rgb(pal::white));
@@ -230,8 +230,8 @@ void fruit(Canvas& c, int kind, const Affine& m) {
         case 1: {  // apple
             shaded(c, Path().moveto(0, -26).cubicto(24, -40, 46, -20, 40, 6).cubicto(34, 36, 14, 44, 0, 36)
                           .cubicto(-14, 44, -34, 36, -40, 6).cubicto(-46, -20, -24, -40, 0, -26).close(),
-                   m, rgb(0xd4473a), rim);
-            line(c, Path().moveto(0, -26).quadto(-2, -38, 4, -46), m, u * 5.0f, rgb(0x6b4427));
+                   m, style::applered, rim);
+            line(c, Path().moveto(0, -26).quadto(-2, -38, 4, -46), m, u * 5.0f, style::twig);
             shaded(c, leafp, m, moss, std::max(0.6f, u * 2.0f));
             shape(c, ellipse(-20, -6, 7, 12), m, rgb(pal::white, 0.4f));
             break;
@@ -240,7 +240,7 @@ void fruit(Canvas& c, int kind, const Affine& m) {
             shaded(c, Path().moveto(0, -34).cubicto(14, -34, 14, -14, 24, 0).cubicto(40, 22, 26, 44, 0, 44)
                           .cubicto(-26, 44, -40, 22, -24, 0).cubicto(-14, -14, -14, -34, 0, -34).close(),
                    m, rgb(0xb8c94a), rim);
-            line(c, Path().moveto(0, -34).quadto(0, -42, 6, -48), m, u * 5.0f, rgb(0x6b4427));
+            line(c, Path().moveto(0, -34).quadto(0, -42, 6, -48), m, u * 5.0f, style::twig);
             shaded(c, leafp, m, moss, std::max(0.6f, u * 2.0f));
             shape(c, ellipse(-12, 14, 6, 12), m, rgb(pal::white, 0.35f));
             break;
@@ -255,7 +255,7 @@ void fruit(Canvas& c, int kind, const Affine& m) {
             break;
         }
         case 4: {  // plum
-            shaded(c, ellipse(0, 4, 36, 40), m, rgb(0x7a3f8c), rim);
+            shaded(c, ellipse(0, 4, 36, 40), m, style::plumfruit, rim);
             line(c, Path().moveto(0, -34).cubicto(-6, -10, -6, 20, 0, 42), m, std::max(0.6f, u * 2.0f), rgb(0x4a2060, 0.6f));
             shaded(c, leafp, m, moss, std::max(0.6f, u * 2.0f));
             shape(c, ellipse(-16, -8, 6, 11), m, rgb(pal::white, 0.35f));
@@ -263,7 +263,7 @@ void fruit(Canvas& c, int kind, const Affine& m) {
         }
         case 5: {  // lemon
             shaded(c, Path().moveto(-44, 0).cubicto(-40, -30, 40, -30, 44, 0).cubicto(40, 30, -40, 30, -44, 0).close(), m,
-                   rgb(0xf2d040), rim);
+                   style::coingold, rim);
             shape(c, ellipse(-14, -8, 12, 5), m, rgb(pal::white, 0.45f));
             break;
         }

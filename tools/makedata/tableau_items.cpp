@@ -43,7 +43,7 @@ void slingshot(Canvas& c, const Affine& m) {
 void eye(Canvas& c, const Affine& m) {
     float r = rimof(m);
     Path lid = Path().moveto(-46, 0).cubicto(-24, -34, 24, -34, 46, 0).cubicto(24, 34, -24, 34, -46, 0).close();
-    shape(c, lid, m, rgb(0xfffbee), r);
+    shape(c, lid, m, style::cardlid, r);
     shaded(c, circle(0, 0, 20), m, rgb(0x4a9ad0), 0.0f);
     shape(c, circle(0, 0, 10), m, ink);
     shape(c, circle(6, -6, 4.5f), m, rgb(pal::white));
@@ -80,12 +80,12 @@ void trophy(Canvas& c, const Affine& m) {
 
 void newcard(Canvas& c, const Affine& m) {
     float r = rimof(m);
-    shaded(c, roundrect(-34, -40, 50, 70, 6), then(rotation(-12), m), rgb(0x3f8a82), r);
-    shaded(c, roundrect(-20, -34, 50, 70, 6), then(rotation(8), m), rgb(0xfdf8ec), r);
+    shaded(c, roundrect(-34, -40, 50, 70, 6), then(rotation(-12), m), style::cardbackteal, r);
+    shaded(c, roundrect(-20, -34, 50, 70, 6), then(rotation(8), m), style::cardface, r);
     shape(c, roundrect(-6, -6, 24, 6, 2), then(rotation(8), m), mossdark);
     shape(c, roundrect(3, -15, 6, 24, 2), then(rotation(8), m), mossdark);
     Point t = apply(m, {26, -36});
-    twinkle(c, t.x, t.y, unit(m) * 16.0f, rgb(0xfff0a0));
+    twinkle(c, t.x, t.y, unit(m) * 16.0f, style::twinklelight);
 }
 
 void jesterhat(Canvas& c, const Affine& m) {
@@ -137,13 +137,13 @@ void sun(Canvas& c, const Affine& m, Color base) {
 
 void twosuns(Canvas& c, const Affine& m) {
     sun(c, then(then(scaling(0.62f, 0.62f), translation(-18, 16)), m), rgb(0xf8c83a));
-    sun(c, then(then(scaling(0.7f, 0.7f), translation(16, -16)), m), rgb(0xfbd84a));
+    sun(c, then(then(scaling(0.7f, 0.7f), translation(16, -16)), m), style::sungold);
 }
 
 void bolt(Canvas& c, const Affine& m) {
     float r = rimof(m);
     Point o = apply(m, {0, 0});
-    softglow(c, o.x, o.y, 48.0f * unit(m), rgb(0xfff0a0, 0.5f));
+    softglow(c, o.x, o.y, 48.0f * unit(m), rgb(pal::twinklelight, 0.5f));
     Path p = polygon({{10, -48}, {-26, 6}, {-4, 6}, {-14, 48}, {26, -8}, {4, -8}, {18, -48}});
     shaded(c, p, m, rgb(0xf8d040), r);
     shape(c, polygon({{8, -42}, {-18, 2}, {-8, 2}, {12, -42}}), m, rgb(pal::white, 0.5f));

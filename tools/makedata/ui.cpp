@@ -62,7 +62,7 @@ Canvas logoglow() {
         fill(rays, polygon({{360, 140},
                             {360 + 420 * std::cos(a - spread), 140 + 420 * std::sin(a - spread) * 0.42f},
                             {360 + 420 * std::cos(a + spread), 140 + 420 * std::sin(a + spread) * 0.42f}}),
-             rgb(0xfff4c8, 0.32f));
+             rgb(pal::glowpale, 0.32f));
     }
     rays = blurred(rays, 5.0f);
     for (int y = 0; y < h; ++y)
@@ -119,7 +119,7 @@ void vine(Canvas& c) {
     }
     for (Point b : {Point{80, 143}, Point{520, 143}}) {
         fill(c, circle(b.x, b.y, 8.5f), rgb(pal::ink));
-        fill(c, circle(b.x, b.y, 6.8f), radialgradient({b.x - 2, b.y - 2}, 8, rgb(0xf07a5c), rgb(pal::berrydeep)));
+        fill(c, circle(b.x, b.y, 6.8f), radialgradient({b.x - 2, b.y - 2}, 8, style::rosy, rgb(pal::berrydeep)));
         fill(c, circle(b.x - 2.3f, b.y - 2.5f, 1.8f), rgb(pal::white, 0.7f));
     }
 }

@@ -30,7 +30,7 @@ void board(Canvas& c, float x, float y, float w, float h, float frame, float rad
     grain(f, Grain::cloth, 0.05f, 3.0f, 5);
     // Inner shade along the top edge: the felt lies below the frame.
     Canvas shade(c.width(), c.height());
-    fill(shade, roundrect(ix, iy, iw, ih, ir), rgb(0x000000, 0.35f));
+    fill(shade, roundrect(ix, iy, iw, ih, ir), rgb(pal::pureblack, 0.35f));
     fill(shade, roundrect(ix, iy + 4.0f, iw, ih, ir), rgb(pal::white), Blend::erase);
     draw(f, blurred(shade, 1.5f), 0.0f, 0.0f);
     clip(f, fillmask(roundrect(ix - 1.5f, iy - 1.5f, iw + 3.0f, ih + 3.0f, ir + 1.5f), c.width(), c.height()));
@@ -58,7 +58,7 @@ void sprig(Canvas& c, float x, float y, float degrees, float size) {
         drawleaf(c, x, y, size, size * 0.5f, a, i == 1 ? pal::leaflight : pal::leaf);
     }
     fill(c, circle(x, y, size * 0.22f + 1.2f), ink);
-    fill(c, circle(x, y, size * 0.22f), radialgradient({x - 1, y - 1}, size * 0.25f, rgb(0xf07a5c), rgb(pal::berrydeep)));
+    fill(c, circle(x, y, size * 0.22f), radialgradient({x - 1, y - 1}, size * 0.25f, style::rosy, rgb(pal::berrydeep)));
 }
 
 Canvas popupmedium() {
@@ -139,7 +139,7 @@ Canvas rope() {
     fill(c, rect(5.0f, 0.0f, 6.0f, 520.0f), lineargradient({5, 0}, {11, 0}, rgb(0xd8b07a), rgb(0x9a7040)));
     // Twists of the strands.
     for (float y = -4.0f; y < 520.0f; y += 6.0f) {
-        stroke(c, makedata::line(5.0f, y, 11.0f, y + 5.0f), 1.2f, fade(rgb(0x6b4427), 0.8f));
+        stroke(c, makedata::line(5.0f, y, 11.0f, y + 5.0f), 1.2f, fade(style::twig, 0.8f));
         stroke(c, makedata::line(5.5f, y + 1.5f, 9.0f, y + 4.5f), 0.8f, rgb(0xf0d8a8, 0.5f));
     }
     return c;
@@ -235,7 +235,7 @@ Canvas boardbutton(int w, int h, bool hooks) {
     l.bottom = rgb(0x8a5a30);
     float fw = static_cast<float>(w), fh = static_cast<float>(h);
     panel(c, 0.0f, 0.0f, fw, fh, l);
-    fill(c, roundrect(9.0f, 9.0f, fw - 18.0f, fh - 18.0f, 9.0f), rgb(0x000000, 0.12f));
+    fill(c, roundrect(9.0f, 9.0f, fw - 18.0f, fh - 18.0f, 9.0f), rgb(pal::pureblack, 0.12f));
     if (hooks)
         for (float x : {fw * 0.5f - 70.0f, fw * 0.5f + 70.0f}) {
             fill(c, circle(x, 7.0f, 4.5f), ink);
@@ -286,7 +286,7 @@ Canvas loadbar() {
         float x = v[0], len = v[1];
         Path s = Path().moveto(x, 26).cubicto(x - 6, 26 + len * 0.4f, x + 6, 26 + len * 0.7f, x - 2, 26 + len);
         stroke(p, s, 3.6f, ink);
-        stroke(p, s, 2.0f, rgb(0x4f7a2c));
+        stroke(p, s, 2.0f, style::vinegreen);
         for (int i = 1; i <= 3; ++i) {
             float y = 26.0f + len * i / 3.5f;
             float a = i % 2 ? 30.0f : 150.0f;
@@ -294,7 +294,7 @@ Canvas loadbar() {
             drawleaf(p, x, y, 11.0f, 6.0f, a, i == 2 ? pal::leaflight : pal::leaf);
         }
         fill(p, circle(x - 2.0f, 28.0f + len, 3.6f), ink);
-        fill(p, circle(x - 2.0f, 28.0f + len, 2.6f), rgb(0xe05a4a));
+        fill(p, circle(x - 2.0f, 28.0f + len, 2.6f), style::redberry);
     }
     shadow(c, p, 0.0f, 2.0f, 2.5f, shadowink);
     draw(c, p, 0.0f, 0.0f);
@@ -304,10 +304,10 @@ Canvas loadbar() {
 Canvas loadfill() {
     // Cell i is the i-th 2-px column: a glossy green-to-gold run, so the bar ripens as it fills.
     Canvas c(260, 20);
-    fill(c, rect(0.0f, 0.0f, 260.0f, 20.0f), lineargradient({0, 0}, {260, 0}, rgb(0x5fb04a), style::gold));
+    fill(c, rect(0.0f, 0.0f, 260.0f, 20.0f), lineargradient({0, 0}, {260, 0}, style::sprout, style::gold));
     Canvas g(260, 20);
     fill(g, rect(0.0f, 0.0f, 260.0f, 20.0f),
-         lineargradient({0, 0}, {0, 20}, {{0.0f, rgb(pal::white, 0.45f)}, {0.4f, rgb(pal::white, 0.1f)}, {0.75f, rgb(0x000000, 0.0f)}, {1.0f, rgb(0x000000, 0.25f)}}));
+         lineargradient({0, 0}, {0, 20}, {{0.0f, rgb(pal::white, 0.45f)}, {0.4f, rgb(pal::white, 0.1f)}, {0.75f, rgb(pal::pureblack, 0.0f)}, {1.0f, rgb(pal::pureblack, 0.25f)}}));
     draw(c, g, 0.0f, 0.0f);
     return c;
 }
