@@ -16,6 +16,22 @@ namespace st = style;
 
 namespace sc = scenes::chapter9;
 
+// The ship's and the bay's own colours.
+namespace tone {
+// The ship: its red boot-topping and the deckhouse, and the warm inside behind its side door.
+constexpr uint32_t hullred = 0xa8483c;
+constexpr uint32_t deckhouse = 0xf0e2c0;
+constexpr uint32_t cabinwarm = 0xc88a4a;
+// The gulls over the bay.
+constexpr uint32_t gull = 0x4a4a5a;
+// Anchor Bay: the sky and the shore rocks.
+constexpr uint32_t bayskytop = 0x7fb8e0;
+constexpr uint32_t bayskyfoot = 0xeaf2ea;
+constexpr uint32_t shorerock = 0x7a7480;
+// The sea off the coast in the ending.
+constexpr uint32_t coastsea = 0xa9d2e0;
+}  // namespace tone
+
 constexpr int shipw = sc::shipw, shiph = sc::shiph;  // the ship's picture; its centre is the ship's place
 constexpr float waterline = 368.0f;      // in the ship's picture
 constexpr float gunwale = 200.0f;        // the top of the hull amidships
@@ -27,7 +43,7 @@ constexpr float lightxs[4] = {shipw / 2 + sc::lamps[0].x, shipw / 2 + sc::lamps[
 constexpr float lightys[4] = {shiph / 2 + sc::lamps[0].y, shiph / 2 + sc::lamps[1].y, shiph / 2 + sc::lamps[2].y,
                               shiph / 2 + sc::lamps[3].y};
 
-const Color hullc = st::dusk, hullred = rgb(0xa8483c), deckhouse = rgb(0xf0e2c0);
+const Color hullc = st::dusk, hullred = rgb(tone::hullred), deckhouse = rgb(tone::deckhouse);
 
 void flag(Canvas& c, float x, float y, float w, Color col) {
     Path f;
@@ -112,7 +128,7 @@ Canvas shipdoor(int frame) {
     Canvas c(70, 120);
     float t = (frame - 1) / 9.0f;
     Path inside = roundrect(2, 2, 66, 116, 5);
-    fill(c, inside, radialgradient({35, 70}, 60.0f, st::windowglow, rgb(0xc88a4a)));
+    fill(c, inside, radialgradient({35, 70}, 60.0f, st::windowglow, rgb(tone::cabinwarm)));
     if (frame > 1) {
         for (float x : {26.0f, 46.0f}) {
             fill(c, circle(x, 58, 5), st::paper);
@@ -207,14 +223,14 @@ Canvas jetty() {
 }
 
 void gull(Canvas& c, float x, float y, float s) {
-    stroke(c, smoothpolyline({{x - s, y}, {x - s * 0.5f, y - s * 0.4f}, {x, y}}), 2.0f, rgb(0x4a4a5a));
-    stroke(c, smoothpolyline({{x, y}, {x + s * 0.5f, y - s * 0.4f}, {x + s, y}}), 2.0f, rgb(0x4a4a5a));
+    stroke(c, smoothpolyline({{x - s, y}, {x - s * 0.5f, y - s * 0.4f}, {x, y}}), 2.0f, rgb(tone::gull));
+    stroke(c, smoothpolyline({{x, y}, {x + s * 0.5f, y - s * 0.4f}, {x + s, y}}), 2.0f, rgb(tone::gull));
 }
 
 Canvas bayscene() {
     Canvas c(scenew, sceneh);
     float horizon = 330.0f;
-    scenery::sky(c, {{0.0f, rgb(0x7fb8e0)}, {horizon, rgb(0xeaf2ea)}, {768.0f, rgb(0xeaf2ea)}});
+    scenery::sky(c, {{0.0f, rgb(tone::bayskytop)}, {horizon, rgb(tone::bayskyfoot)}, {768.0f, rgb(tone::bayskyfoot)}});
     scenery::cloud(c, 400, 120, 360, 100, rgb(pal::white, 0.95f), st::cloudshade, 131);
     scenery::cloud(c, 1300, 80, 300, 80, rgb(pal::white, 0.9f), st::cloudshade, 132);
     scenery::cloud(c, 2200, 140, 380, 96, rgb(pal::white, 0.95f), st::cloudshade, 133);
@@ -231,7 +247,7 @@ Canvas bayscene() {
     scenery::ripples(c, 0, scenew, horizon + 6, sceneh - 6, 260, rgb(pal::ripplelight, 0.45f), 135);
     for (int i = 0; i < 7; ++i) gull(c, 300.0f + 340.0f * i, 170.0f + 60.0f * hash01(i, 0, 136), 12.0f + 6.0f * hash01(i, 1, 136));
     // Shore rocks at the far left, a buoy in the bay.
-    for (int i = 0; i < 6; ++i) scenery::rock(c, 40.0f + 90.0f * i, 700.0f + 40.0f * hash01(i, 0, 137), 90.0f + 50.0f * hash01(i, 1, 137), rgb(0x7a7480), 138 + i);
+    for (int i = 0; i < 6; ++i) scenery::rock(c, 40.0f + 90.0f * i, 700.0f + 40.0f * hash01(i, 0, 137), 90.0f + 50.0f * hash01(i, 1, 137), rgb(tone::shorerock), 138 + i);
     fill(c, roundrect(600, 470, 26, 40, 8), st::berry);
     stroke(c, roundrect(600, 470, 26, 40, 8), 2.0f, st::ink);
     return c;
@@ -242,7 +258,7 @@ Canvas bayscene() {
 Canvas coastscene() {
     Canvas c(scenew, sceneh);
     constexpr float horizon = 392.0f;
-    fill(c, rect(0, horizon, scenew, sceneh - horizon), lineargradient({0, horizon}, {0, sceneh}, rgb(0xa9d2e0), st::marsh));
+    fill(c, rect(0, horizon, scenew, sceneh - horizon), lineargradient({0, horizon}, {0, sceneh}, rgb(tone::coastsea), st::marsh));
     scenery::ripples(c, 0, scenew, horizon + 4, sceneh - 6, 260, rgb(pal::white, 0.45f), 141);
     // The marsh kingdom rising on the right, the cottage at its top.
     scenery::Line far = scenery::hillline(360, 70, 300, 142);
@@ -296,7 +312,7 @@ Canvas smallship() {
     // Murklings waving at the rail.
     for (int i = 0; i < 7; ++i) {
         float x = ox + 110.0f + 22.0f * i, y = oy + 52.0f;
-        Color body = i % 3 == 0 ? st::duskviolet : i % 3 == 1 ? rgb(0x5e6f4a) : rgb(0x4f7a6a);
+        Color body = i % 3 == 0 ? st::duskviolet : i % 3 == 1 ? st::murklingolive : st::murklingteal;
         fill(c, ellipse(x, y, 8, 9), body);
         stroke(c, ellipse(x, y, 8, 9), 1.2f, st::ink);
         fill(c, circle(x - 3, y - 2, 2.5f), st::paper);

@@ -455,7 +455,7 @@ Canvas horde() {
         float x, foot, s;
         uint32_t color;
     };
-    static constexpr One crowd[] = {{18, 40, 26, 0x5e6f4a}, {38, 44, 30, pal::duskviolet}, {58, 40, 26, 0x4f7a6a}, {76, 46, 28, 0x7a6a4a}, {30, 48, 22, 0x5a7a4a}, {54, 49, 24, pal::duskviolet}};
+    static constexpr One crowd[] = {{18, 40, 26, pal::murklingolive}, {38, 44, 30, pal::duskviolet}, {58, 40, 26, pal::murklingteal}, {76, 46, 28, 0x7a6a4a}, {30, 48, 22, 0x5a7a4a}, {54, 49, 24, pal::duskviolet}};
     for (const One& o : crowd) murkling(c, o.x, o.foot, o.s, rgb(o.color), static_cast<uint32_t>(o.x));
     return c;
 }

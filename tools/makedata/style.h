@@ -159,6 +159,9 @@ constexpr uint32_t plastercream = 0xe8d4a8;
 constexpr uint32_t ropepale = 0xd8c8a0;
 // The yellow paint of cranes and the golden cord.
 constexpr uint32_t craneyellow = 0xe0a83a;
+// The murklings' skins in a crowd: olive and teal beside the dusk violet.
+constexpr uint32_t murklingolive = 0x5e6f4a;
+constexpr uint32_t murklingteal = 0x4f7a6a;
 }  // namespace pal
 
 // A finished object: its outline, then a soft shadow under it.
@@ -308,6 +311,8 @@ inline const Color linen = rgb(pal::linen);
 inline const Color plastercream = rgb(pal::plastercream);
 inline const Color ropepale = rgb(pal::ropepale);
 inline const Color craneyellow = rgb(pal::craneyellow);
+inline const Color murklingolive = rgb(pal::murklingolive);
+inline const Color murklingteal = rgb(pal::murklingteal);
 
 // ---- panels
 
