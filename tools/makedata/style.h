@@ -84,7 +84,8 @@ constexpr uint32_t ninjaskin = 0x9fcf6a;
 constexpr uint32_t cardface = 0xfdf8ec;
 constexpr uint32_t cardcream = 0xfbf1d8;
 constexpr uint32_t cardrim = 0xfff6dc;
-constexpr uint32_t cardlid = 0xfffbee;
+// The whites of the folk's eyes.
+constexpr uint32_t eyewhite = 0xfffbee;
 // The marsh-green card back and its light lines.
 constexpr uint32_t cardbackteal = 0x3f8a82;
 constexpr uint32_t cardbackline = 0xbfe6da;
@@ -247,7 +248,7 @@ inline const Color ninjaskin = rgb(pal::ninjaskin);
 inline const Color cardface = rgb(pal::cardface);
 inline const Color cardcream = rgb(pal::cardcream);
 inline const Color cardrim = rgb(pal::cardrim);
-inline const Color cardlid = rgb(pal::cardlid);
+inline const Color eyewhite = rgb(pal::eyewhite);
 inline const Color cardbackteal = rgb(pal::cardbackteal);
 inline const Color cardbackline = rgb(pal::cardbackline);
 inline const Color starlight = rgb(pal::starlight);

@@ -146,7 +146,7 @@ void froghead(Canvas& c, const Affine& m, Color skin, Hat hat, Color hatcolor) {
     shape(c, ellipse(0, 24, 30, 14), m, fade(lighter(skin, 0.55f), 0.6f));
     // Eyes.
     for (float ex : {-22.0f, 22.0f}) {
-        shape(c, circle(ex, -23, 10), m, style::cardlid, std::max(0.6f, u * 2.0f));
+        shape(c, circle(ex, -23, 10), m, style::eyewhite, std::max(0.6f, u * 2.0f));
         shape(c, circle(ex + 2, -22, 5.5f), m, ink);
         shape(c, circle(ex + 4, -25, 2.2f), m, rgb(pal::white));
     }
