@@ -14,6 +14,24 @@ using namespace ui;
 
 namespace {
 
+// The particles' own colours, by what they paint.
+namespace tone {
+// The splat of berry juice: the blob and its droplets.
+constexpr uint32_t juice = 0xb83a5a;
+constexpr uint32_t juicedeep = 0x6a1a3a;
+constexpr uint32_t juicedrop = 0x9a2a4a;
+// The torn card back's deep end.
+constexpr uint32_t cardbackdeep = 0x235453;
+// The bits of fruit: a lemon slice and its pip.
+constexpr uint32_t lemonslice = 0xf0c84a;
+constexpr uint32_t pip = 0x9a5a2a;
+// The feather's quill.
+constexpr uint32_t quill = 0xf8efe0;
+// The sparkles.
+constexpr uint32_t sparkle = 0xfff2c0;
+constexpr uint32_t sparklegreen = 0x8ef07a;
+}  // namespace tone
+
 // One colour per number, shared by glb, glo and star n: red, green, blue, gold, light
 // yellow, violet, yellow, cyan, orange.
 const uint32_t sparkcolours[] = {0, 0xf0584a, 0x6cd05a, 0x5a9af0, 0xf4b432, 0xfff2a0, 0xb07ae8, 0xffe040, 0x5ae0e8, 0xff9a3a};
@@ -102,11 +120,11 @@ Canvas splat(int n) {
     }
     Canvas s(72, 72);
     Path blob = smoothpolygon(pts);
-    fill(s, blob, radialgradient({32, 30}, 34.0f, rgb(0xb83a5a), rgb(0x6a1a3a)));
+    fill(s, blob, radialgradient({32, 30}, 34.0f, rgb(tone::juice), rgb(tone::juicedeep)));
     for (int i = 0; i < 6; ++i) {
         float a = (i * 60.0f + n * 23.0f) * 3.14159265f / 180.0f;
         float r = 29.0f + 4.0f * hash01(i, n, 43);
-        fill(s, circle(36.0f + r * std::cos(a), 36.0f + r * std::sin(a), 2.0f + 2.5f * hash01(i, n, 44)), rgb(0x9a2a4a));
+        fill(s, circle(36.0f + r * std::cos(a), 36.0f + r * std::sin(a), 2.0f + 2.5f * hash01(i, n, 44)), rgb(tone::juicedrop));
     }
     outline(s, 1.2f, fade(ink, 0.8f));
     fill(s, ellipse(28.0f, 27.0f, 7.0f, 4.0f), rgb(pal::white, 0.35f));
@@ -124,7 +142,7 @@ Canvas cardpart(int n) {
     };
     Path piece = polygon(shapes[n - 1]);
     Canvas s(48, 64);
-    fill(s, piece, lineargradient({0, 0}, {0, 64}, style::cardbackteal, rgb(0x235453)));
+    fill(s, piece, lineargradient({0, 0}, {0, 64}, style::cardbackteal, rgb(tone::cardbackdeep)));
     for (int i = -8; i < 12; ++i) {
         stroke(s, makedata::line(i * 10.0f, 0.0f, i * 10.0f + 64.0f, 64.0f), 1.0f, rgb(pal::cardbackline, 0.45f));
         stroke(s, makedata::line(i * 10.0f, 0.0f, i * 10.0f - 64.0f, 64.0f), 1.0f, rgb(pal::cardbackline, 0.45f));
@@ -168,8 +186,8 @@ Canvas fruitpart(int n) {
         case 3: fruit(s, 3, place(16, 16, 26)); break;
         case 4: {  // plum half
             fill(s, ellipse(16, 16, 12, 13), style::plumfruit);
-            fill(s, ellipse(16, 16, 10, 11), rgb(0xf0c84a));
-            fill(s, ellipse(16, 17, 4, 6), rgb(0x9a5a2a));
+            fill(s, ellipse(16, 16, 10, 11), rgb(tone::lemonslice));
+            fill(s, ellipse(16, 17, 4, 6), rgb(tone::pip));
             break;
         }
         case 5: {  // lemon wheel
@@ -197,7 +215,7 @@ Canvas feather(int n) {
         stroke(c, makedata::line(x, 10.0f, x + 3.0f, 16.0f), 0.8f, fade(darker(col, 0.35f), 0.8f));
     }
     stroke(c, vane, 1.2f, fade(ink, 0.8f));
-    stroke(c, Path().moveto(1, 11).quadto(18, 9, 36, 8), 1.3f, rgb(0xf8efe0));
+    stroke(c, Path().moveto(1, 11).quadto(18, 9, 36, 8), 1.3f, rgb(tone::quill));
     return c;
 }
 
@@ -206,8 +224,8 @@ Canvas feather(int n) {
 std::vector<Job> effectsjobs() {
     std::vector<Job> jobs = {
         picture("effects/question.png", question),
-        picture("effects/sparkle.png", [] { return sparkle(0xfff2c0); }),
-        picture("effects/sparkle-green.png", [] { return sparkle(0x8ef07a); }),
+        picture("effects/sparkle.png", [] { return sparkle(tone::sparkle); }),
+        picture("effects/sparkle-green.png", [] { return sparkle(tone::sparklegreen); }),
         picture("effects/star.png", fallingstar),
     };
     for (int n = 1; n <= 9; ++n) {

@@ -9,6 +9,19 @@ using namespace style;
 
 namespace {
 
+// The creatures' own colours, by what they paint.
+namespace tone {
+// The pig's cannon: its barrel and the dark mouth where the pig sits.
+constexpr uint32_t barrellight = 0x8a8aa0;
+constexpr uint32_t barrel = 0x5a5a72;
+constexpr uint32_t barreldeep = 0x34344a;
+constexpr uint32_t cannonmouth = 0x1f1a2c;
+// The pig's goggles.
+constexpr uint32_t goggle = 0xbfe6f2;
+// The ninja's wooden practice sword.
+constexpr uint32_t blade = 0xe0c08a;
+}  // namespace tone
+
 const Color pink = style::pigpink;
 const Color cloth = style::ninjacloth;
 
@@ -28,13 +41,13 @@ Canvas pigcannon() {
     Path tube = Path().moveto(-4, -12).lineto(46, -9).lineto(46, 9).lineto(-4, 12).cubicto(-16, 12, -16, -12, -4, -12).close();
     shape(art, tube, barrel,
           lineargradient(apply(barrel, {0, -12}), apply(barrel, {0, 12}),
-                         {{0.0f, rgb(0x8a8aa0)}, {0.35f, rgb(0x5a5a72)}, {1.0f, rgb(0x34344a)}}),
+                         {{0.0f, rgb(tone::barrellight)}, {0.35f, rgb(tone::barrel)}, {1.0f, rgb(tone::barreldeep)}}),
           1.2f);
     shaded(art, roundrect(40, -12, 9, 24, 3), barrel, gold, 1.0f);
     shaded(art, roundrect(14, -11, 5, 22, 2), barrel, gold, 0.8f);
     line(art, Path().moveto(0, -6).lineto(40, -5), barrel, 2.0f, rgb(pal::white, 0.35f));
     // The dark mouth where the pig sits.
-    shape(art, ellipse(48, 0, 3, 9), barrel, rgb(0x1f1a2c));
+    shape(art, ellipse(48, 0, 3, 9), barrel, rgb(tone::cannonmouth));
     fill(art, circle(64.0f, 60.0f, 15.0f), ink);
     fill(art, circle(64.0f, 60.0f, 13.5f), radialgradient({60, 56}, 16.0f, woodlight, wooddark));
     for (int i = 0; i < 6; ++i) {
@@ -78,10 +91,10 @@ Canvas pig(int pose) {
     if (pose == 1) {
         fill(c, circle(hx - 3.0f, hy - 1.0f, 1.4f), ink);
         stroke(c, circle(hx + 1.0f, hy - 8.0f, 2.6f), 1.0f, ink);  // goggles up on the cap
-        fill(c, circle(hx + 1.0f, hy - 8.0f, 2.0f), rgb(0xbfe6f2));
+        fill(c, circle(hx + 1.0f, hy - 8.0f, 2.0f), rgb(tone::goggle));
     } else {
         fill(c, circle(hx - 3.0f, hy - 1.5f, 3.0f), ink);
-        fill(c, circle(hx - 3.0f, hy - 1.5f, 2.2f), rgb(0xbfe6f2));
+        fill(c, circle(hx - 3.0f, hy - 1.5f, 2.2f), rgb(tone::goggle));
         fill(c, circle(hx - 3.6f, hy - 2.2f, 0.7f), rgb(pal::white));
     }
     if (flying) {
@@ -127,7 +140,7 @@ Canvas ninja(int n) {
     for (int i = 0; i < 2; ++i) limb(art, hips[i], p.feet[i], 8.0f, cloth);
     for (int i = 0; i < 2; ++i) fill(art, ellipse(p.feet[i].x, p.feet[i].y + 2.0f, 7.0f, 4.0f), ink);
     // The blade: a wooden practice sword, harmless and proud.
-    limb(art, p.blade0, p.blade1, 4.5f, rgb(0xe0c08a));
+    limb(art, p.blade0, p.blade1, 4.5f, rgb(tone::blade));
     stroke(art, makedata::line(p.blade0.x, p.blade0.y, p.blade0.x + (p.blade1.x - p.blade0.x) * 0.15f,
                      p.blade0.y + (p.blade1.y - p.blade0.y) * 0.15f), 5.0f, berrydark);
     Affine torso = then(rotation(p.lean), translation(p.body.x, p.body.y));
