@@ -13,11 +13,19 @@ namespace {
 using scenery::png;
 namespace st = style;
 
+// The splash pages' own colours.
+namespace tone {
+// The night pond, top to bottom.
+constexpr uint32_t pondtop = 0x35606a;
+constexpr uint32_t pondmiddle = 0x24434f;
+constexpr uint32_t pondfoot = 0x172a36;
+}  // namespace tone
+
 constexpr float cx = backdropw * 0.5f, cy = backdroph * 0.5f;
 
 void nightpond(Canvas& c) {
     fillall(c, radialgradient({cx, cy - 40.0f}, 820.0f, 560.0f,
-                              {{0.0f, rgb(0x35606a)}, {0.55f, rgb(0x24434f)}, {1.0f, rgb(0x172a36)}}));
+                              {{0.0f, rgb(tone::pondtop)}, {0.55f, rgb(tone::pondmiddle)}, {1.0f, rgb(tone::pondfoot)}}));
     scenery::starfield(c, 0, 0, backdropw, 300, 90, rgb(pal::cardrim, 0.55f), 61);
     grain(c, Grain::paper, 0.04f, 20.0f, 62);
 }
