@@ -69,7 +69,7 @@ Canvas scene() {
     // The village along the street.
     Line far = hillline(430.0f, 30.0f, 300.0f, 416);
     land(c, far, 530.0f, rgb(tone::farland), 0.1f);
-    static constexpr uint32_t walls[3] = {0xc8c0b0, 0xb8b0c0, 0xc0b498}, roofs[3] = {0x7a4a4a, 0x5a5a6a, 0x6a5040};
+    static constexpr uint32_t walls[3] = {pal::stonepale, 0xb8b0c0, 0xc0b498}, roofs[3] = {0x7a4a4a, 0x5a5a6a, 0x6a5040};
     for (int i = 0; i < 9; ++i) {
         float x = 140.0f + 300.0f * i + 40.0f * hash01(i, 1, 417);
         if (std::fabs(x - 2090) < 170) continue;  // the green with the puddle

@@ -8,6 +8,16 @@
 
 namespace makedata {
 
+namespace {
+
+// The colours of the kit the later chapters share.
+namespace tone {
+// The light edge of a steel lever's rod.
+constexpr uint32_t rodlight = 0xd0d4d8;
+}  // namespace tone
+
+}  // namespace
+
 namespace chapterkit {
 
 Job scenejob(int chapter, std::function<Canvas()> make, bool jpeg) {
@@ -34,7 +44,7 @@ Canvas litlamp(int size, float radius, Color halo, float core, Color corecolor) 
 }
 
 void steellever(Canvas& c, const Path& rod, float rodleft, const Path& grip) {
-    fill(c, rod, lineargradient({rodleft, 0}, {rodleft + 6.0f, 0}, rgb(0xd0d4d8), style::kerbgrey));
+    fill(c, rod, lineargradient({rodleft, 0}, {rodleft + 6.0f, 0}, rgb(tone::rodlight), style::kerbgrey));
     stroke(c, rod, 1.2f, style::ink);
     fill(c, grip, radialgradient({5, 5}, 12.0f, lighter(style::berry, 0.3f), style::berrydark));
     stroke(c, grip, 1.5f, style::ink);

@@ -20,9 +20,8 @@ namespace tone {
 // The cellar's stone and floor.
 constexpr uint32_t stone = 0x8a7468;
 constexpr uint32_t floorstone = 0x7a6656;
-// A torch: its wide and close halos and the flame.
+// A torch: its wide halo and the flame.
 constexpr uint32_t torchhalo = 0xffb060;
-constexpr uint32_t torchglow = 0xffe0a0;
 constexpr uint32_t flametop = 0xfff2b0;
 constexpr uint32_t flamefoot = 0xf07a2a;
 // The cobwebs' silk.
@@ -56,7 +55,7 @@ const Color stone = rgb(tone::stone), floorc = rgb(tone::floorstone);
 
 void torch(Canvas& c, float x, float y) {
     scenery::halo(c, x, y - 20.0f, 170.0f, rgb(tone::torchhalo, 0.34f));
-    scenery::halo(c, x, y - 20.0f, 60.0f, rgb(tone::torchglow, 0.5f));
+    scenery::halo(c, x, y - 20.0f, 60.0f, rgb(pal::lampwarm, 0.5f));
     fill(c, polygon({{x - 10, y - 8}, {x + 10, y - 8}, {x + 5, y + 40}, {x - 5, y + 40}}), st::wooddark);
     stroke(c, polygon({{x - 10, y - 8}, {x + 10, y - 8}, {x + 5, y + 40}, {x - 5, y + 40}}), 1.5f, st::ink);
     Path flame;

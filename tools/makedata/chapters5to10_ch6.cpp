@@ -46,12 +46,11 @@ constexpr uint32_t streamtree = 0x6a9a48;
 constexpr uint32_t millstone = 0x9a8a7a;
 constexpr uint32_t rooftop = 0x8a3a32;
 constexpr uint32_t rooffoot = 0x6a2a2a;
-// The ground in front of the mill: the trodden path, weeds, rocks and the fallen stones.
+// The ground in front of the mill: the trodden path, weeds, rocks and the darker fallen stones.
 constexpr uint32_t groundtop = 0xa08a64;
 constexpr uint32_t groundfoot = 0x6f5a40;
 constexpr uint32_t weed = 0x6f8a3e;
 constexpr uint32_t rock = 0x8a8074;
-constexpr uint32_t stonewarm = 0x9a9088;
 constexpr uint32_t stonecool = 0x8a8290;
 }  // namespace tone
 
@@ -300,7 +299,7 @@ Canvas framework() {
 
 Canvas stone(uint32_t seed) {
     Canvas c(50, 40);
-    scenery::rock(c, 25, 36, 44, rgb(seed % 2 ? tone::stonewarm : tone::stonecool), seed);
+    scenery::rock(c, 25, 36, 44, rgb(seed % 2 ? pal::stonelight : tone::stonecool), seed);
     return c;
 }
 

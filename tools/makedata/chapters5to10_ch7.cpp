@@ -31,8 +31,7 @@ constexpr uint32_t duskskyfoot = 0xe8a07a;
 constexpr uint32_t harbourwater = 0x8a6a86;
 constexpr uint32_t harbourripple = 0xffd0a0;
 constexpr uint32_t farship = 0x4a3a5a;
-// The quay and the yard: paving, its joints and the kerb.
-constexpr uint32_t yardtop = 0x9a9088;
+// The quay and the yard: the paving's shade, its joints and the kerb.
 constexpr uint32_t yardfoot = 0x6a625c;
 constexpr uint32_t yardjoint = 0x4a4440;
 constexpr uint32_t quayedge = 0x5a524c;
@@ -131,7 +130,7 @@ Canvas scene() {
     }
     // The quay and the yard.
     Path yard = polygon({{840, background}, {scenew, background}, {scenew, sceneh}, {620, sceneh}});
-    fill(c, yard, lineargradient({0, background}, {0, sceneh}, rgb(tone::yardtop), rgb(tone::yardfoot)));
+    fill(c, yard, lineargradient({0, background}, {0, sceneh}, st::stonelight, rgb(tone::yardfoot)));
     for (int i = 0; i < 8; ++i) {
         float y = background + 24.0f * i * (1.0f + 0.12f * i);
         stroke(c, line(840 - 0.5f * (y - background) * 1.2f, y, scenew, y), 1.5f, fade(rgb(tone::yardjoint), 0.5f));

@@ -54,9 +54,8 @@ constexpr uint32_t brass = 0xd8b04a;
 constexpr uint32_t lidtop = 0xa86a42;
 constexpr uint32_t lidinsidetop = 0x6a3a2a;
 constexpr uint32_t lidinsidefoot = 0x2e1a16;
-// The cable's plug, the lit lamps and the generator's green panel lamp.
+// The cable's plug, the hot middle of the lit lamps and the generator's green panel lamp.
 constexpr uint32_t plugpin = 0xd8c070;
-constexpr uint32_t lampwarm = 0xffe0a0;
 constexpr uint32_t lamphot = 0xfff8d8;
 constexpr uint32_t panellampcore = 0xdfffc0;
 constexpr uint32_t panellampon = 0x5ad04a;
@@ -280,7 +279,7 @@ Canvas cablepart() {
 }
 
 Canvas halo(int k) {
-    return litlamp(60, 29, rgb(k == 7 ? tone::lampwarm : pal::lamplight, 0.9f), 6, rgb(tone::lamphot));
+    return litlamp(60, 29, rgb(k == 7 ? pal::lampwarm : pal::lamplight, 0.9f), 6, rgb(tone::lamphot));
 }
 
 Canvas panellamp() {

@@ -20,15 +20,12 @@ namespace tone {
 constexpr uint32_t juice = 0xb83a5a;
 constexpr uint32_t juicedeep = 0x6a1a3a;
 constexpr uint32_t juicedrop = 0x9a2a4a;
-// The torn card back's deep end.
-constexpr uint32_t cardbackdeep = 0x235453;
 // The bits of fruit: a lemon slice and its pip.
 constexpr uint32_t lemonslice = 0xf0c84a;
 constexpr uint32_t pip = 0x9a5a2a;
 // The feather's quill.
 constexpr uint32_t quill = 0xf8efe0;
-// The sparkles.
-constexpr uint32_t sparkle = 0xfff2c0;
+// The green sparkle.
 constexpr uint32_t sparklegreen = 0x8ef07a;
 }  // namespace tone
 
@@ -142,7 +139,7 @@ Canvas cardpart(int n) {
     };
     Path piece = polygon(shapes[n - 1]);
     Canvas s(48, 64);
-    fill(s, piece, lineargradient({0, 0}, {0, 64}, style::cardbackteal, rgb(tone::cardbackdeep)));
+    fill(s, piece, lineargradient({0, 0}, {0, 64}, style::cardbackteal, style::cardbackdark));
     for (int i = -8; i < 12; ++i) {
         stroke(s, makedata::line(i * 10.0f, 0.0f, i * 10.0f + 64.0f, 64.0f), 1.0f, rgb(pal::cardbackline, 0.45f));
         stroke(s, makedata::line(i * 10.0f, 0.0f, i * 10.0f - 64.0f, 64.0f), 1.0f, rgb(pal::cardbackline, 0.45f));
@@ -204,7 +201,7 @@ Canvas fruitpart(int n) {
 }
 
 Canvas feather(int n) {
-    static const uint32_t colours[] = {0, 0xe8a23c, 0x3a3440, 0x6ab4e4, 0xf0e6d0, pal::berry};
+    static const uint32_t colours[] = {0, pal::amber, 0x3a3440, pal::skyblue, 0xf0e6d0, pal::berry};
     Canvas c(40, 20);
     Color col = rgb(colours[n]);
     Path vane = Path().moveto(3, 10).cubicto(10, 1, 28, 1, 37, 8).cubicto(28, 17, 10, 18, 3, 10).close();
@@ -224,7 +221,7 @@ Canvas feather(int n) {
 std::vector<Job> effectsjobs() {
     std::vector<Job> jobs = {
         picture("effects/question.png", question),
-        picture("effects/sparkle.png", [] { return sparkle(tone::sparkle); }),
+        picture("effects/sparkle.png", [] { return sparkle(pal::glint); }),
         picture("effects/sparkle-green.png", [] { return sparkle(tone::sparklegreen); }),
         picture("effects/star.png", fallingstar),
     };

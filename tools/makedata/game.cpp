@@ -24,10 +24,9 @@ constexpr uint32_t recess = 0x3a2a22;
 constexpr uint32_t extrarecess = 0x4a3428;
 // The hot end of the combo bar.
 constexpr uint32_t combohot = 0xe0583c;
-// The flower bars: the hill behind the plants, the front of the box and its border of round stones.
+// The flower bars: the hill behind the plants, the front of the box and the shade of its border stones.
 constexpr uint32_t hillfoot = 0x3f5a2a;
 constexpr uint32_t boxfoot = 0x4e3220;
-constexpr uint32_t pebble = 0xc8c0b0;
 constexpr uint32_t pebbledark = 0x7a7268;
 // The result stars: the empty place and its rim, the gold star, the star with its glow, the grey star.
 constexpr uint32_t starhollow = 0x2a1c14;
@@ -249,7 +248,7 @@ Canvas flowerbar2() {
         float r = 5.0f + 1.5f * hash01(static_cast<int>(x), 1, 3);
         fill(p, ellipse(x - ox + 5.0f, y, r + 1.2f, r * 0.8f + 1.2f), ink);
         fill(p, ellipse(x - ox + 5.0f, y, r, r * 0.8f),
-             radialgradient({x - ox + 3.0f, y - 2.0f}, r * 1.4f, rgb(tone::pebble), rgb(tone::pebbledark)));
+             radialgradient({x - ox + 3.0f, y - 2.0f}, r * 1.4f, style::stonepale, rgb(tone::pebbledark)));
     }
     clip(p, fillmask(front, 370, 40));
     for (float x = moundx0 + 4.0f; x < moundx1; x += 11.0f) {
@@ -257,7 +256,7 @@ Canvas flowerbar2() {
         float r = 5.0f + 1.5f * hash01(static_cast<int>(x), 1, 3);
         fill(p, ellipse(x - ox + 5.0f, y, r + 1.2f, r * 0.8f + 1.2f), ink);
         fill(p, ellipse(x - ox + 5.0f, y, r, r * 0.8f),
-             radialgradient({x - ox + 3.0f, y - 2.0f}, r * 1.4f, rgb(tone::pebble), rgb(tone::pebbledark)));
+             radialgradient({x - ox + 3.0f, y - 2.0f}, r * 1.4f, style::stonepale, rgb(tone::pebbledark)));
         if (static_cast<int>(x) % 3 == 0) drawleaf(p, x - ox + 2.0f, y - 3.0f, 8.0f, 4.0f, -120.0f, pal::leaf);
     }
     draw(c, p, 0.0f, 0.0f);

@@ -27,8 +27,7 @@ constexpr uint32_t sunseed = 0x4a2a12;
 // The daisy.
 constexpr uint32_t daisypetal = 0xfbf6ec;
 constexpr uint32_t daisyheart = 0xf4c02c;
-// The bluebell's leaf and bells.
-constexpr uint32_t bluebellleaf = 0x5f9a3c;
+// The bluebell's bells.
 constexpr uint32_t bluebell = 0x6a7fd8;
 // The fern's leaflets.
 constexpr uint32_t fernleaflet = 0x5ea83e;
@@ -136,7 +135,7 @@ void daisy(Canvas& c, const Affine& m) {
 void bluebell(Canvas& c, const Affine& m) {
     Path arch = Path().moveto(0, 0).cubicto(-2, -50, 6, -90, 22, -86);
     stem(c, m, arch, 3.5f);
-    leaf(c, m, 0, -2, 50, 10, -100, rgb(tone::bluebellleaf));
+    leaf(c, m, 0, -2, 50, 10, -100, style::grassgreen);
     float u = unit(m);
     static const Point bells[] = {{-6, -62}, {4, -80}, {18, -78}};
     for (Point b : bells) {

@@ -163,6 +163,22 @@ constexpr uint32_t craneyellow = 0xe0a83a;
 // The murklings' skins in a crowd: olive and teal beside the dusk violet.
 constexpr uint32_t murklingolive = 0x5e6f4a;
 constexpr uint32_t murklingteal = 0x4f7a6a;
+// Light stone: paving and fallen stones, and the pale stone of village walls and pebbles.
+constexpr uint32_t stonelight = 0x9a9088;
+constexpr uint32_t stonepale = 0xc8c0b0;
+// Pale warm lights: feathers, help lines, sparkles and the lights of card backs.
+constexpr uint32_t palecream = 0xfff0c8;
+constexpr uint32_t glint = 0xfff2c0;
+constexpr uint32_t lampwarm = 0xffe0a0;
+// The card backs' deep ends, shared with the torn pieces, the cannon's mouth and the bowling ball.
+constexpr uint32_t cardbackdeep = 0x235453;
+constexpr uint32_t nightviolet = 0x1f1a2c;
+constexpr uint32_t violetdeep = 0x2a1f45;
+// Bright toy colours: a sky blue, an amber, a fresh grass green and a light silver.
+constexpr uint32_t skyblue = 0x6ab4e4;
+constexpr uint32_t amber = 0xe8a23c;
+constexpr uint32_t grassgreen = 0x5f9a3c;
+constexpr uint32_t silverlight = 0xc8ccd4;
 }  // namespace pal
 
 // A finished object: its outline, then a soft shadow under it.
@@ -314,6 +330,18 @@ inline const Color ropepale = rgb(pal::ropepale);
 inline const Color craneyellow = rgb(pal::craneyellow);
 inline const Color murklingolive = rgb(pal::murklingolive);
 inline const Color murklingteal = rgb(pal::murklingteal);
+inline const Color stonelight = rgb(pal::stonelight);
+inline const Color stonepale = rgb(pal::stonepale);
+inline const Color palecream = rgb(pal::palecream);
+inline const Color glint = rgb(pal::glint);
+inline const Color lampwarm = rgb(pal::lampwarm);
+inline const Color cardbackdark = rgb(pal::cardbackdeep);
+inline const Color nightviolet = rgb(pal::nightviolet);
+inline const Color violetdeep = rgb(pal::violetdeep);
+inline const Color skyblue = rgb(pal::skyblue);
+inline const Color amber = rgb(pal::amber);
+inline const Color grassgreen = rgb(pal::grassgreen);
+inline const Color silverlight = rgb(pal::silverlight);
 
 // ---- panels
 

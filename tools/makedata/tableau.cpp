@@ -23,10 +23,8 @@ constexpr uint32_t pearl = 0xfffaf0;
 constexpr uint32_t backcream = 0xeedcb4;
 constexpr uint32_t medallionfoot = 0xdcc08a;
 constexpr uint32_t medalglow = 0xfff8d0;
-// The lily on the backs, the locked backs' bird and padlock.
+// The lily on the backs.
 constexpr uint32_t lilypetal = 0xf2a6bc;
-constexpr uint32_t backbird = 0xe8a23c;
-constexpr uint32_t lockshackle = 0xc8ccd4;
 // The plant cards: pale green paper and the light behind the sprig.
 constexpr uint32_t plantpaper = 0xf4f8e4;
 constexpr uint32_t plantpaperfoot = 0xd8e8b8;
@@ -267,10 +265,10 @@ void lily(Canvas& c, const Affine& m) {
 
 Canvas cardback(int n) {
     static const Back backs[] = {
-        {pal::cardbackteal, 0x235453, pal::cardbackline, 0},
+        {pal::cardbackteal, pal::cardbackdeep, pal::cardbackline, 0},
         {0xc4503f, 0x7e2a25, 0xf6c7a0, 1},
-        {0x5a3f7a, 0x2a1f45, pal::goldlight, 2},
-        {0xe6a93a, 0xb0661c, 0xfff2c0, 3},
+        {0x5a3f7a, pal::violetdeep, pal::goldlight, 2},
+        {0xe6a93a, 0xb0661c, pal::glint, 3},
     };
     static const uint32_t medals[] = {pal::marshlight, 0xf3d7a6, 0x4a3a6a, 0xf8dc84};
     Canvas c = backcard(backs[n - 1], medals[n - 1], 100 + n);
@@ -302,15 +300,15 @@ Canvas cardback(int n) {
 Canvas specialback(int which) {
     static const Back backs[] = {
         {0x7fbcd8, 0x3f7fa8, 0xe8f6ff, 5},
-        {0xf0a04a, 0xc4602a, 0xfff0c8, 4},
+        {0xf0a04a, 0xc4602a, pal::palecream, 4},
         {0xf4b8c0, 0xd47c8c, 0xfff0f2, 4},
-        {0x3c3450, 0x1f1a2c, 0x8a7fb0, 2},
+        {0x3c3450, pal::nightviolet, 0x8a7fb0, 2},
     };
     static const uint32_t medals[] = {0xcfeaf7, 0xfde3b4, 0xfbe0e4, 0x5a4f78};
     Canvas c = backcard(backs[which], medals[which], 200 + which);
     switch (which) {
         case 0:
-            bird(c, place(46.0f, 68.0f, 40.0f), rgb(tone::backbird));
+            bird(c, place(46.0f, 68.0f, 40.0f), style::amber);
             break;
         case 1:
             fruit(c, 1, place(40.0f, 74.0f, 30.0f));
@@ -323,7 +321,7 @@ Canvas specialback(int which) {
         // A small padlock under the medallion: the card waits for its group to be freed.
         Affine m = place(48.0f, 112.0f, 20.0f);
         line(c, Path().moveto(-16, -4).lineto(-16, -20).cubicto(-16, -42, 16, -42, 16, -20).lineto(16, -4), m, 4.6f, ink);
-        line(c, Path().moveto(-16, -4).lineto(-16, -20).cubicto(-16, -42, 16, -42, 16, -20).lineto(16, -4), m, 2.4f, rgb(tone::lockshackle));
+        line(c, Path().moveto(-16, -4).lineto(-16, -20).cubicto(-16, -42, 16, -42, 16, -20).lineto(16, -4), m, 2.4f, style::silverlight);
         shaded(c, roundrect(-26, -6, 52, 44, 8), m, gold, 1.0f);
         shape(c, circle(0, 12, 6), m, ink);
     }

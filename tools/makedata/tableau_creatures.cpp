@@ -11,11 +11,10 @@ namespace {
 
 // The creatures' own colours, by what they paint.
 namespace tone {
-// The pig's cannon: its barrel and the dark mouth where the pig sits.
+// The pig's cannon: its barrel.
 constexpr uint32_t barrellight = 0x8a8aa0;
 constexpr uint32_t barrel = 0x5a5a72;
 constexpr uint32_t barreldeep = 0x34344a;
-constexpr uint32_t cannonmouth = 0x1f1a2c;
 // The pig's goggles.
 constexpr uint32_t goggle = 0xbfe6f2;
 // The ninja's wooden practice sword.
@@ -47,7 +46,7 @@ Canvas pigcannon() {
     shaded(art, roundrect(14, -11, 5, 22, 2), barrel, gold, 0.8f);
     line(art, Path().moveto(0, -6).lineto(40, -5), barrel, 2.0f, rgb(pal::white, 0.35f));
     // The dark mouth where the pig sits.
-    shape(art, ellipse(48, 0, 3, 9), barrel, rgb(tone::cannonmouth));
+    shape(art, ellipse(48, 0, 3, 9), barrel, style::nightviolet);
     fill(art, circle(64.0f, 60.0f, 15.0f), ink);
     fill(art, circle(64.0f, 60.0f, 13.5f), radialgradient({60, 56}, 16.0f, woodlight, wooddark));
     for (int i = 0; i < 6; ++i) {

@@ -22,9 +22,8 @@ constexpr uint32_t toadstoolcap = 0xce4236;
 constexpr uint32_t acornnut = 0xc07a34;
 constexpr uint32_t acorncap = 0x7a5030;
 constexpr uint32_t acorncapcross = 0x4e3120;
-// The folk: the frog's cheeks and cap feather, the pig's cheeks.
+// The folk: the frog's and the pig's cheeks.
 constexpr uint32_t frogcheek = 0xf08a7a;
-constexpr uint32_t capfeather = 0xfff0c8;
 constexpr uint32_t pigcheek = 0xf06a7a;
 // The fruit: the pear, the cherries with their stalks, the plum's crease and the blackberry.
 constexpr uint32_t pear = 0xb8c94a;
@@ -160,7 +159,7 @@ void froghead(Canvas& c, const Affine& m, Color skin, Hat hat, Color hatcolor) {
             Path cap = Path().moveto(-30, -30).cubicto(-28, -52, 26, -56, 32, -32).cubicto(10, -26, -10, -26, -30, -30).close();
             shaded(c, cap, m, hatcolor, rim);
             line(c, Path().moveto(14, -44).cubicto(30, -66, 44, -60, 50, -70), m, u * 5.0f + rim * 2.0f, ink);
-            line(c, Path().moveto(14, -44).cubicto(30, -66, 44, -60, 50, -70), m, u * 5.0f, rgb(tone::capfeather));
+            line(c, Path().moveto(14, -44).cubicto(30, -66, 44, -60, 50, -70), m, u * 5.0f, style::palecream);
             break;
         }
         case Hat::tiara: {

@@ -21,14 +21,12 @@ constexpr uint32_t fishscale = 0x2f6a98;
 constexpr uint32_t slingstone = 0x9aa0a8;
 // The eye's iris, which is also the gift box's blue.
 constexpr uint32_t iris = 0x4a9ad0;
-// The bowling ball, its deep shade and finger holes.
+// The bowling ball and its finger holes.
 constexpr uint32_t ballviolet = 0x9a7ac8;
 constexpr uint32_t ballmiddle = 0x5a3f8a;
-constexpr uint32_t balldeep = 0x2a1f45;
 constexpr uint32_t ballhole = 0x1f1830;
-// The jester's hat and the gift box's lid.
+// The jester's hat.
 constexpr uint32_t jesterblue = 0x3d7acc;
-constexpr uint32_t giftlid = 0x6ab4e4;
 // The sun: its rays, its cheeks and the smaller second sun; the bolt.
 constexpr uint32_t sunray = 0xf08a2a;
 constexpr uint32_t suncheek = 0xf07a5a;
@@ -83,7 +81,7 @@ void eye(Canvas& c, const Affine& m) {
 void bowlingball(Canvas& c, const Affine& m) {
     float r = rimof(m);
     shape(c, circle(0, 0, 44), m,
-          radialgradient({-14, -16}, 60, 60, {{0.0f, rgb(tone::ballviolet)}, {0.5f, rgb(tone::ballmiddle)}, {1.0f, rgb(tone::balldeep)}}), r);
+          radialgradient({-14, -16}, 60, 60, {{0.0f, rgb(tone::ballviolet)}, {0.5f, rgb(tone::ballmiddle)}, {1.0f, style::violetdeep}}), r);
     for (Point h : {Point{-8, -18}, Point{8, -20}, Point{0, -4}}) shape(c, circle(h.x, h.y, 5.5f), m, rgb(tone::ballhole));
     shape(c, ellipse(-18, -24, 10, 6), m, rgb(pal::white, 0.35f));
 }
@@ -129,7 +127,7 @@ void jesterhat(Canvas& c, const Affine& m) {
 void giftbox(Canvas& c, const Affine& m) {
     float r = rimof(m);
     shaded(c, roundrect(-36, -10, 72, 50, 5), m, rgb(tone::iris), r);
-    shaded(c, roundrect(-42, -24, 84, 18, 5), m, rgb(tone::giftlid), r);
+    shaded(c, roundrect(-42, -24, 84, 18, 5), m, style::skyblue, r);
     shape(c, rect(-7, -24, 14, 64), m, berry, 0.0f);
     line(c, Path().moveto(0, -24).cubicto(-30, -50, -36, -24, 0, -24), m, unit(m) * 6.0f, berry);
     line(c, Path().moveto(0, -24).cubicto(30, -50, 36, -24, 0, -24), m, unit(m) * 6.0f, berry);

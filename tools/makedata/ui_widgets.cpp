@@ -28,8 +28,7 @@ constexpr uint32_t ring = 0xb8bcc4;
 constexpr uint32_t ropelight = 0xd8b07a;
 constexpr uint32_t ropedark = 0x9a7040;
 constexpr uint32_t ropetwist = 0xf0d8a8;
-// The highscore medals: gold, silver and bronze.
-constexpr uint32_t medalsilver = 0xc8ccd4;
+// The bronze of the highscore medals, beside the palette's gold and silver.
 constexpr uint32_t medalbronze = 0xd08a4a;
 // The fields: the name field, the options track, the checkbox and its tick.
 constexpr uint32_t fieldtop = 0x1f3a36;
@@ -49,10 +48,6 @@ constexpr uint32_t arrowfoot = 0xe8d4a0;
 // The loading bar's slot.
 constexpr uint32_t slottop = 0x1a2a24;
 constexpr uint32_t slotfoot = 0x34463c;
-// The help lines and their arrow heads.
-constexpr uint32_t helpline = 0xfff2c0;
-// The plain green button.
-constexpr uint32_t buttongreen = 0x5f9a3c;
 }  // namespace tone
 
 // A wooden frame around dark green felt, with brass studs in the corners.
@@ -200,7 +195,7 @@ Canvas scores2() {
     }
     for (int i = 0; i < 3; ++i) {
         float y = 26.0f + 35.0f * i;
-        static const uint32_t medals[] = {pal::gold, tone::medalsilver, tone::medalbronze};
+        static const uint32_t medals[] = {pal::gold, pal::silverlight, tone::medalbronze};
         fill(c, circle(44.0f, y, 7.5f), ink);
         fill(c, circle(44.0f, y, 6.5f), radialgradient({42, y - 2}, 8.0f, lighter(rgb(medals[i]), 0.5f), rgb(medals[i])));
     }
@@ -389,7 +384,7 @@ Canvas helplines() {
         Path curve = Path().moveto(a.from.x, a.from.y);
         for (const auto& s : a.seg) curve.cubicto(s[0].x, s[0].y, s[1].x, s[1].y, s[2].x, s[2].y);
         stroke(p, curve, 6.0f, ink);
-        stroke(p, curve, 3.5f, rgb(tone::helpline));
+        stroke(p, curve, 3.5f, style::glint);
         // Head along the last piece's direction.
         Point to = a.seg[2][2], c2 = a.seg[2][1];
         float dx = to.x - c2.x, dy = to.y - c2.y, len = std::sqrt(dx * dx + dy * dy);
@@ -398,9 +393,9 @@ Canvas helplines() {
         Point tip{to.x + dx * 11.0f, to.y + dy * 11.0f};
         Path head = polygon({tip, {to.x - dy * 7.5f, to.y + dx * 7.5f}, {to.x + dy * 7.5f, to.y - dx * 7.5f}});
         stroke(p, head, 3.0f, ink);
-        fill(p, head, rgb(tone::helpline));
+        fill(p, head, style::glint);
         fill(p, circle(a.from.x, a.from.y, 5.0f), ink);
-        fill(p, circle(a.from.x, a.from.y, 3.5f), rgb(tone::helpline));
+        fill(p, circle(a.from.x, a.from.y, 3.5f), style::glint);
     }
     shadow(c, p, 0.0f, 2.0f, 2.0f, shadowink);
     draw(c, p, 0.0f, 0.0f);
@@ -428,15 +423,15 @@ std::vector<Job> widgetjobs() {
         picture("ui/h.png", tick),
         picture("ui/button1.png", [] { return boardbutton(280, 64, true); }),
         picture("ui/button2.png", [] { return boardbutton(220, 56, false); }),
-        picture("ui/button3.png", [] { return plainbutton(150, 48, tone::buttongreen); }),
+        picture("ui/button3.png", [] { return plainbutton(150, 48, pal::grassgreen); }),
         picture("ui/button4.png", [] { return plainbutton(150, 48, pal::berry); }),
         picture("ui/button5.png", knob),
         picture("ui/button6.png", [] { return arrowbutton(true); }),
         picture("ui/button7.png", [] { return arrowbutton(false); }),
-        picture("ui/button8.png", [] { return plainbutton(200, 52, tone::buttongreen); }),
+        picture("ui/button8.png", [] { return plainbutton(200, 52, pal::grassgreen); }),
         picture("ui/button10.png", [] { return plainbutton(150, 40, pal::wood); }),
         picture("ui/button11.png", [] { return plainbutton(130, 40, pal::wood); }),
-        picture("ui/button12.png", [] { return plainbutton(180, 50, tone::buttongreen); }),
+        picture("ui/button12.png", [] { return plainbutton(180, 50, pal::grassgreen); }),
         picture("ui/button15.png", [] { return plainbutton(110, 32, pal::marsh); }),
         picture("ui/loadbar.png", loadbar),
         picture("ui/loadfill.png", loadfill),
