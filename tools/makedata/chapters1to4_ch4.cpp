@@ -52,6 +52,10 @@ constexpr uint32_t stormcloud = 0x8a8ea8;
 constexpr uint32_t stormcloudshade = 0x4a4c60;
 constexpr uint32_t raindroptop = 0xd8e8f4;
 constexpr uint32_t raindropfoot = 0xeef6fc;
+// The village's walls and roofs, taken in turn, and the leaves strewn on the heap.
+constexpr uint32_t housewalls[3] = {pal::stonepale, 0xb8b0c0, 0xc0b498};
+constexpr uint32_t houseroofs[3] = {0x7a4a4a, 0x5a5a6a, 0x6a5040};
+constexpr uint32_t heapleaves[3] = {0x9a7a3a, 0xb8863a, 0x7a6a3a};
 }  // namespace tone
 
 // The gully lies by the kerb, 200 x 90, the storm cloud in the corner.
@@ -69,11 +73,10 @@ Canvas scene() {
     // The village along the street.
     Line far = hillline(430.0f, 30.0f, 300.0f, 416);
     land(c, far, 530.0f, rgb(tone::farland), 0.1f);
-    static constexpr uint32_t walls[3] = {pal::stonepale, 0xb8b0c0, 0xc0b498}, roofs[3] = {0x7a4a4a, 0x5a5a6a, 0x6a5040};
     for (int i = 0; i < 9; ++i) {
         float x = 140.0f + 300.0f * i + 40.0f * hash01(i, 1, 417);
         if (std::fabs(x - 2090) < 170) continue;  // the green with the puddle
-        CottageLook wet{rgb(walls[i % 3]), rgb(roofs[(i + 1) % 3]), rgb(tone::housetrim), rgb(tone::housewindow), i % 2 == 0};
+        CottageLook wet{rgb(tone::housewalls[i % 3]), rgb(tone::houseroofs[(i + 1) % 3]), rgb(tone::housetrim), rgb(tone::housewindow), i % 2 == 0};
         cottage(c, x, 544, 160 + 60 * hash01(i, 0, 417), 180 + 60 * hash01(i, 2, 417), wet, 418 + i);
         if (i % 3 == 1) tree(c, x + 150, 540, 120, rgb(tone::villagetree), 430 + i);
     }
@@ -121,10 +124,9 @@ Canvas leafheap() {
     Path heap = smoothpolygon(pts);
     fill(c, heap, radialgradient({80, 34}, 90.0f, 40.0f, {{0.0f, rgb(tone::heaplight)}, {1.0f, rgb(tone::heapdark)}}));
     stroke(c, heap, 2.0f, st::ink);
-    static constexpr uint32_t colours[3] = {0x9a7a3a, 0xb8863a, 0x7a6a3a};
     for (int i = 0; i < 24; ++i) {
         float x = 20 + 140 * hash01(i, 1, 430), y = 18 + 46 * hash01(i, 2, 430);
-        drawleaf(c, x, y, 18, 9, 360 * hash01(i, 3, 430), colours[i % 3]);
+        drawleaf(c, x, y, 18, 9, 360 * hash01(i, 3, 430), tone::heapleaves[i % 3]);
     }
     stroke(c, line(30, 30, 110, 50), 3.0f, st::wooddark);
     return c;

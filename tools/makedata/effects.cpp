@@ -27,11 +27,14 @@ constexpr uint32_t pip = 0x9a5a2a;
 constexpr uint32_t quill = 0xf8efe0;
 // The green sparkle.
 constexpr uint32_t sparklegreen = 0x8ef07a;
+// The confetti and the feathers, by number from 1.
+constexpr uint32_t confetti[] = {0, 0xf0584a, pal::gold, 0x5a9af0, 0x6cd05a, 0xb07ae8};
+constexpr uint32_t feathers[] = {0, pal::amber, 0x3a3440, pal::skyblue, 0xf0e6d0, pal::berry};
 }  // namespace tone
 
 // One colour per number, shared by glb, glo and star n: red, green, blue, gold, light
 // yellow, violet, yellow, cyan, orange.
-const uint32_t sparkcolours[] = {0, 0xf0584a, 0x6cd05a, 0x5a9af0, 0xf4b432, 0xfff2a0, 0xb07ae8, 0xffe040, 0x5ae0e8, 0xff9a3a};
+const uint32_t sparkcolours[] = {0, 0xf0584a, 0x6cd05a, 0x5a9af0, 0xf4b432, pal::sparkgold, 0xb07ae8, 0xffe040, 0x5ae0e8, 0xff9a3a};
 
 // Light-blended pictures add everything they hold: fade them to nothing at a circle
 // inside their edges, whatever a blur spread out.
@@ -153,9 +156,8 @@ Canvas cardpart(int n) {
 }
 
 Canvas confetti(int n) {
-    static const uint32_t colours[] = {0, 0xf0584a, pal::gold, 0x5a9af0, 0x6cd05a, 0xb07ae8};
     Canvas c(12, 12);
-    Color col = rgb(colours[n]);
+    Color col = rgb(tone::confetti[n]);
     Path p;
     switch (n % 3) {
         case 0: p = circle(6.0f, 6.0f, 4.5f); break;
@@ -201,9 +203,8 @@ Canvas fruitpart(int n) {
 }
 
 Canvas feather(int n) {
-    static const uint32_t colours[] = {0, pal::amber, 0x3a3440, pal::skyblue, 0xf0e6d0, pal::berry};
     Canvas c(40, 20);
-    Color col = rgb(colours[n]);
+    Color col = rgb(tone::feathers[n]);
     Path vane = Path().moveto(3, 10).cubicto(10, 1, 28, 1, 37, 8).cubicto(28, 17, 10, 18, 3, 10).close();
     fill(c, vane, lineargradient({0, 2}, {0, 18}, lighter(col, 0.3f), darker(col, 0.2f)));
     for (int i = 0; i < 6; ++i) {

@@ -61,6 +61,8 @@ constexpr uint32_t papercorner = 0xd9bf8c;
 // The title panel.
 constexpr uint32_t titlepaneltop = 0x4f3a4e;
 constexpr uint32_t titlepanelfoot = 0x2f2536;
+// The three leaves of chapter 1's intro: green, amber and russet.
+constexpr uint32_t leaves[3] = {0x7faa4a, 0xe8a03a, 0xb8563a};
 }  // namespace tone
 
 constexpr int sheetw = maproll::sheetw, sheeth = maproll::sheeth;
@@ -500,8 +502,7 @@ Canvas titlepanel() {
 
 Canvas leaf(int n) {
     Canvas c(32, 24);
-    static constexpr uint32_t colors[3] = {0x7faa4a, 0xe8a03a, 0xb8563a};
-    Color col = rgb(colors[n - 1]);
+    Color col = rgb(tone::leaves[n - 1]);
     Path l;
     l.moveto(3, 19).cubicto(6, 6, 18, 2, 29, 4).cubicto(27, 14, 16, 22, 3, 19).close();
     fill(c, l, lineargradient({4, 20}, {28, 4}, darker(col, 0.2f), lighter(col, 0.2f)));

@@ -302,7 +302,7 @@ Canvas specialback(int which) {
         {0x7fbcd8, 0x3f7fa8, 0xe8f6ff, 5},
         {0xf0a04a, 0xc4602a, pal::palecream, 4},
         {0xf4b8c0, 0xd47c8c, 0xfff0f2, 4},
-        {0x3c3450, pal::nightviolet, 0x8a7fb0, 2},
+        {pal::ninjacloth, pal::nightviolet, 0x8a7fb0, 2},
     };
     static const uint32_t medals[] = {0xcfeaf7, 0xfde3b4, 0xfbe0e4, 0x5a4f78};
     Canvas c = backcard(backs[which], medals[which], 200 + which);

@@ -31,6 +31,8 @@ constexpr uint32_t cherrystalk = 0x5a7a2c;
 constexpr uint32_t cherry = 0xc0243a;
 constexpr uint32_t plumcrease = 0x4a2060;
 constexpr uint32_t blackberry = 0x4a2a5e;
+// The suits' inks, by suit number.
+constexpr uint32_t suitinks[] = {0x3b2a20, 0x3d7a2c, 0x2a62a6, 0xb5332e, 0x8a5224};
 }  // namespace tone
 
 Path leafpath() {
@@ -66,8 +68,7 @@ Path acorncappath() {
 }  // namespace
 
 Color suitcolor(int s) {
-    static const uint32_t inks[] = {0x3b2a20, 0x3d7a2c, 0x2a62a6, 0xb5332e, 0x8a5224};
-    return rgb(inks[std::clamp(s, 0, 4)]);
+    return rgb(tone::suitinks[std::clamp(s, 0, 4)]);
 }
 
 Path suitsilhouette(int s) {
