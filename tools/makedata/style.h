@@ -1,9 +1,11 @@
-// The game's look, shared by every picture group: one small warm palette, ink
+// The game's look, shared by every picture group: one warm palette, ink
 // outlines, soft shadows below-right of the light, rounded shapes. `pal` holds the
 // palette as hex values; `style` the same colours ready to paint with and the shapes
 // the interface is built from (rounded panels with a soft shadow and a dark rim, glossy
 // button faces, labels with an outline). Use these rather than new colours, so the
-// title, the map, the shop and the table read as one storybook.
+// title, the map, the shop and the table read as one storybook. A colour that only one
+// file paints with stays in the `tone` table at the top of that file; one that a second
+// file wants too moves here.
 #pragma once
 
 #include <cstdint>
