@@ -8,6 +8,16 @@ namespace makedata::scenery {
 
 namespace {
 
+// The scenery's own colours.
+namespace tone {
+// The lily flowers on the pads.
+constexpr uint32_t lilypetal = 0xf6c9d4;
+// The moon and its craters.
+constexpr uint32_t moonlight = 0xfffbe6;
+constexpr uint32_t moonrim = 0xf3e2a8;
+constexpr uint32_t crater = 0xe6cf8e;
+}  // namespace tone
+
 const float pi = 3.14159265f;
 
 float rnd(uint32_t seed, int i) { return hash01(i, 7919, seed); }
@@ -194,7 +204,7 @@ void lilypad(Canvas& c, float x, float y, float r, Color leaf, bool flower, uint
     fill(c, pad, lineargradient({x, y - r * 0.45f}, {x, y + r * 0.45f}, lighter(leaf, 0.2f), darker(leaf, 0.25f)));
     stroke(c, pad, std::max(1.0f, r * 0.06f), fade(darker(leaf, 0.45f), 0.6f));
     if (flower) {
-        Color petal = rgb(0xf6c9d4);
+        Color petal = rgb(tone::lilypetal);
         for (int i = 0; i < 6; ++i) {
             float a = -pi / 2.0f + (i - 2.5f) * 0.45f;
             Path p = ellipse(x + std::cos(a) * r * 0.22f, y - r * 0.15f + std::sin(a) * r * 0.12f, r * 0.13f, r * 0.28f);
@@ -248,10 +258,10 @@ void cloud(Canvas& c, float cx, float cy, float w, float h, Color light, Color s
 
 void moon(Canvas& c, float cx, float cy, float r, Color glow) {
     halo(c, cx, cy, r * 3.0f, fade(glow, 0.35f));
-    fill(c, circle(cx, cy, r), radialgradient({cx - r * 0.3f, cy - r * 0.3f}, r * 1.4f, rgb(0xfffbe6), rgb(0xf3e2a8)));
-    fill(c, circle(cx + r * 0.3f, cy + r * 0.2f, r * 0.18f), rgb(0xe6cf8e, 0.5f));
-    fill(c, circle(cx - r * 0.35f, cy + r * 0.35f, r * 0.12f), rgb(0xe6cf8e, 0.45f));
-    fill(c, circle(cx - r * 0.1f, cy - r * 0.4f, r * 0.09f), rgb(0xe6cf8e, 0.4f));
+    fill(c, circle(cx, cy, r), radialgradient({cx - r * 0.3f, cy - r * 0.3f}, r * 1.4f, rgb(tone::moonlight), rgb(tone::moonrim)));
+    fill(c, circle(cx + r * 0.3f, cy + r * 0.2f, r * 0.18f), rgb(tone::crater, 0.5f));
+    fill(c, circle(cx - r * 0.35f, cy + r * 0.35f, r * 0.12f), rgb(tone::crater, 0.45f));
+    fill(c, circle(cx - r * 0.1f, cy - r * 0.4f, r * 0.09f), rgb(tone::crater, 0.4f));
 }
 
 void starfield(Canvas& c, float x0, float y0, float x1, float y1, int count, Color color, uint32_t seed) {

@@ -13,12 +13,20 @@ namespace {
 using scenery::png;
 namespace st = style;
 
+// The splash pages' own colours.
+namespace tone {
+// The night pond, top to bottom.
+constexpr uint32_t pondtop = 0x35606a;
+constexpr uint32_t pondmiddle = 0x24434f;
+constexpr uint32_t pondfoot = 0x172a36;
+}  // namespace tone
+
 constexpr float cx = backdropw * 0.5f, cy = backdroph * 0.5f;
 
 void nightpond(Canvas& c) {
     fillall(c, radialgradient({cx, cy - 40.0f}, 820.0f, 560.0f,
-                              {{0.0f, rgb(0x35606a)}, {0.55f, rgb(0x24434f)}, {1.0f, rgb(0x172a36)}}));
-    scenery::starfield(c, 0, 0, backdropw, 300, 90, rgb(0xfff6dc, 0.55f), 61);
+                              {{0.0f, rgb(tone::pondtop)}, {0.55f, rgb(tone::pondmiddle)}, {1.0f, rgb(tone::pondfoot)}}));
+    scenery::starfield(c, 0, 0, backdropw, 300, 90, rgb(pal::cardrim, 0.55f), 61);
     grain(c, Grain::paper, 0.04f, 20.0f, 62);
 }
 
@@ -26,7 +34,7 @@ void nightpond(Canvas& c) {
 void quillmark(Canvas& c, float x, float y, float s) {
     Path pond = ellipse(x, y + s * 0.55f, s * 0.95f, s * 0.3f);
     st::softshadow(c, pond, 0, 4, 6);
-    fill(c, pond, lineargradient({0, y + s * 0.25f}, {0, y + s * 0.85f}, st::marshlight, rgb(0x2d5f5c)));
+    fill(c, pond, lineargradient({0, y + s * 0.25f}, {0, y + s * 0.85f}, st::marshlight, st::marshpool));
     stroke(c, pond, 3.0f, st::ink);
     for (int i = 0; i < 3; ++i)
         stroke(c, ellipse(x + s * 0.12f, y + s * 0.6f, s * (0.16f + 0.14f * i), s * (0.05f + 0.045f * i)), 2.0f,
@@ -85,21 +93,21 @@ void teacup(Canvas& c, float x, float y, float s) {
     stroke(c, handle, s * 0.08f + 2.5f, st::ink);
     stroke(c, handle, s * 0.08f, st::paper);
     fill(c, cup, lineargradient({x - s * 0.5f, 0}, {x + s * 0.5f, 0}, st::paper, st::parchmentdark));
-    fill(c, ellipse(x, y - s * 0.1f, s * 0.5f, s * 0.1f), rgb(0x9a6a3e));
+    fill(c, ellipse(x, y - s * 0.1f, s * 0.5f, s * 0.1f), st::tan);
     stroke(c, cup, 2.5f, st::ink);
     // A leaf painted on the cup, and steam.
     fill(c, ellipse(x - s * 0.1f, y + s * 0.15f, s * 0.14f, s * 0.07f), st::moss);
     for (int i = -1; i <= 1; ++i) {
         float sx = x + i * s * 0.2f;
         stroke(c, smoothpolyline({{sx, y - s * 0.25f}, {sx + s * 0.08f, y - s * 0.45f}, {sx - s * 0.06f, y - s * 0.65f}, {sx + s * 0.04f, y - s * 0.85f}}),
-               3.0f, rgb(0xfff6dc, 0.5f));
+               3.0f, rgb(pal::cardrim, 0.5f));
     }
 }
 
 Canvas teapage() {
     Canvas c(backdropw, backdroph);
     nightpond(c);
-    scenery::halo(c, cx, cy - 40.0f, 260.0f, rgb(0xffd9a0, 0.14f));
+    scenery::halo(c, cx, cy - 40.0f, 260.0f, rgb(pal::halosoft, 0.14f));
     teacup(c, cx, cy - 70.0f, 110.0f);
     st::LabelLook line1;
     line1.size = 36.0f;

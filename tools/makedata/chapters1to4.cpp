@@ -8,6 +8,21 @@
 
 namespace makedata {
 
+namespace {
+
+// The colours of the kit the first four chapters share.
+namespace tone {
+// The murklings' eyes.
+constexpr uint32_t murklingeye = 0xf8e890;
+// The day sky down to below the horizon, and its clouds' shade.
+constexpr uint32_t dayskytop = 0x7fb8d8;
+constexpr uint32_t dayskymiddle = 0xbfe0e8;
+constexpr uint32_t dayskyfoot = 0xeaf2dc;
+constexpr uint32_t daycloudshade = 0xcfe2ea;
+}  // namespace tone
+
+}  // namespace
+
 namespace storya {
 
 namespace st = style;
@@ -47,7 +62,7 @@ void murkling(Canvas& c, float x, float foot, float h, const MurklingLook& look)
             continue;
         }
         Path eye = ellipse(px, ey, w * 0.11f, hh * 0.12f);
-        fill(c, eye, rgb(0xf8e890));
+        fill(c, eye, rgb(tone::murklingeye));
         stroke(c, eye, h * 0.016f, st::ink);
         fill(c, circle(px + look.look * w * 0.04f, ey + hh * 0.02f, w * 0.05f), st::ink);
         fill(c, circle(px + look.look * w * 0.04f - w * 0.02f, ey - hh * 0.01f, w * 0.016f), rgb(pal::white));
@@ -71,13 +86,13 @@ void daysky(Canvas& c, float horizon, uint32_t seed) {
     // Only down to a little below the horizon: the land covers the rest.
     float w = static_cast<float>(c.width());
     fill(c, rect(0, 0, w, horizon + 80.0f),
-         lineargradient({0, 0}, {0, horizon}, {{0.0f, rgb(0x7fb8d8)}, {0.7f, rgb(0xbfe0e8)}, {1.0f, rgb(0xeaf2dc)}}));
+         lineargradient({0, 0}, {0, horizon}, {{0.0f, rgb(tone::dayskytop)}, {0.7f, rgb(tone::dayskymiddle)}, {1.0f, rgb(tone::dayskyfoot)}}));
     int n = static_cast<int>(w / 420.0f) + 1;
     for (int i = 0; i < n; ++i) {
         float x = 200.0f + 420.0f * i + 120.0f * hash01(i, 0, seed);
         float y = 60.0f + 90.0f * hash01(i, 1, seed);
         float cw = 160.0f + 140.0f * hash01(i, 2, seed);
-        scenery::cloud(c, x, y, cw, cw * 0.32f, rgb(pal::white, 0.92f), rgb(0xcfe2ea), seed + i);
+        scenery::cloud(c, x, y, cw, cw * 0.32f, rgb(pal::white, 0.92f), rgb(tone::daycloudshade), seed + i);
     }
 }
 

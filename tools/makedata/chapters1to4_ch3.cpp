@@ -15,6 +15,51 @@ namespace st = style;
 namespace sc = scenes::chapter3;
 using namespace scenery;
 
+// The felling's own colours, by what they paint.
+namespace tone {
+// The clearing: far firs and trees, the grass and the road the car came by.
+constexpr uint32_t farfir = 0x5f8a6a;
+constexpr uint32_t fartree = 0x7aa070;
+constexpr uint32_t clearing = 0x8ab85a;
+constexpr uint32_t roadtop = 0xb8a888;
+constexpr uint32_t roadfoot = 0x9a8a6a;
+// The stump and the woodshed, cut wood, bare earth and the shed's door.
+constexpr uint32_t stump = 0x8a6a4a;
+constexpr uint32_t stumpdark = 0x5a3e28;
+constexpr uint32_t cutwood = 0xe8cf98;
+constexpr uint32_t bareearth = 0x9a7a52;
+constexpr uint32_t sheddoor = 0x3a2818;
+// The oak's crown standing and felled, its fallen leaves, and the shadows on the grass.
+constexpr uint32_t oakleaf = 0x5a8a3a;
+constexpr uint32_t oakleaffelled = 0x5f8a3e;
+constexpr uint32_t fallenleaf = 0x7caa4a;
+constexpr uint32_t grassshadow = 0x24401c;
+// The pliers and the nails.
+constexpr uint32_t plierjaw = 0x6a6a74;
+constexpr uint32_t steelbright = 0xb0b0b8;
+constexpr uint32_t nailshank = 0xd0d0d8;
+constexpr uint32_t nailshankdark = 0x7a7a84;
+// The chainsaw: its orange body and the blur of the running chain.
+constexpr uint32_t sawbody = 0xf0a040;
+constexpr uint32_t sawbodydark = 0xc06a1e;
+constexpr uint32_t sawblur = 0xd0d0d0;
+// The blue tarpaulin, its sheen and folds.
+constexpr uint32_t tarpaulin = 0x5a8ab0;
+constexpr uint32_t tarpaulindark = 0x3a5a80;
+constexpr uint32_t tarpaulinsheen = 0x8ab0d0;
+constexpr uint32_t tarpaulinfold = 0x2a4060;
+// The car: paint, windows, the dark boot, the rear door's inside and glass.
+constexpr uint32_t carpaint = 0x6a9ab0;
+constexpr uint32_t windowtop = 0xcfe6ee;
+constexpr uint32_t windowfoot = 0x7aa0b0;
+constexpr uint32_t boottop = 0x2a2420;
+constexpr uint32_t bootfoot = 0x4a3a2e;
+constexpr uint32_t doorinside = 0x4a6a80;
+constexpr uint32_t doorglass = 0x9ac0cc;
+// The murkling.
+constexpr uint32_t murkling = 0x5e7a4a;
+}  // namespace tone
+
 constexpr float treex = sc::treex, treefoot = sc::treefoot;
 // The car's picture is centred on its place; its canvas starts here in the scene.
 constexpr int carw = 700, carh = 440;
@@ -30,28 +75,28 @@ Canvas scene() {
     for (int i = 0; i < 46; ++i) {
         float x = 60.0f * i + 30.0f * hash01(i, 0, 303);
         if (i % 4 == 0)
-            fir(c, x, far(x) + 10, 90 + 50 * hash01(i, 1, 303), rgb(0x5f8a6a), 304 + i);
+            fir(c, x, far(x) + 10, 90 + 50 * hash01(i, 1, 303), rgb(tone::farfir), 304 + i);
         else
-            tree(c, x, far(x) + 10, 70 + 60 * hash01(i, 1, 303), rgb(0x7aa070), 304 + i);
+            tree(c, x, far(x) + 10, 70 + 60 * hash01(i, 1, 303), rgb(tone::fartree), 304 + i);
     }
-    land(c, far, sceneh, rgb(0x8ab85a), 0.3f);
+    land(c, far, sceneh, rgb(tone::clearing), 0.3f);
     // The road the car came by, and the stump the oak leaves behind when it falls.
     Path road = polygon({{1800, 420}, {2732, 400}, {2732, 470}, {1760, 500}});
-    fill(c, road, lineargradient({0, 400}, {0, 500}, rgb(0xb8a888), rgb(0x9a8a6a)));
+    fill(c, road, lineargradient({0, 400}, {0, 500}, rgb(tone::roadtop), rgb(tone::roadfoot)));
     Path stump = polygon({{treex - 38, treefoot + 2}, {treex - 34, treefoot - 30}, {treex + 34, treefoot - 30}, {treex + 38, treefoot + 2}});
-    fill(c, stump, lineargradient({treex - 38, 0}, {treex + 38, 0}, rgb(0x8a6a4a), rgb(0x5a3e28)));
+    fill(c, stump, lineargradient({treex - 38, 0}, {treex + 38, 0}, rgb(tone::stump), rgb(tone::stumpdark)));
     stroke(c, stump, 2.0f, st::ink);
     Path cut = ellipse(treex, treefoot - 30, 34, 7);
-    fill(c, cut, rgb(0xe8cf98));
+    fill(c, cut, rgb(tone::cutwood));
     stroke(c, cut, 1.5f, st::wooddark);
     // Bare earth where the tarpaulin lies, a woodshed behind it.
-    fill(c, smoothpolygon({{200, 540}, {480, 500}, {830, 560}, {640, 640}, {300, 630}}), rgb(0x9a7a52));
+    fill(c, smoothpolygon({{200, 540}, {480, 500}, {830, 560}, {640, 640}, {300, 630}}), rgb(tone::bareearth));
     Path shed = rect(120, 250, 300, 230);
-    fill(c, shed, rgb(0x8a6a4a));
+    fill(c, shed, rgb(tone::stump));
     for (float x = 120; x < 420; x += 25) stroke(c, line(x, 250, x, 480), 1.5f, fade(st::wooddark, 0.8f));
-    fill(c, polygon({{100, 256}, {270, 180}, {440, 256}}), rgb(0x6a4a3a));
+    fill(c, polygon({{100, 256}, {270, 180}, {440, 256}}), st::roofbrown);
     stroke(c, shed, 2.0f, st::ink);
-    fill(c, rect(230, 360, 70, 120), rgb(0x3a2818));
+    fill(c, rect(230, 360, 70, 120), rgb(tone::sheddoor));
     // Reeds and bushes, flowers in the grass.
     bush(c, 1000, 520, 200, st::shrub, 305);
     bush(c, 1330, 500, 160, st::foliagedark, 306);
@@ -64,7 +109,7 @@ Canvas scene() {
 // ---- the oak
 
 void oak(Canvas& c, float footx, float footy, bool felled) {
-    Color bark = rgb(0x7a5a3e);
+    Color bark = st::barkbrown;
     Path trunk;
     trunk.moveto(footx - 48, footy).quadto(footx - 26, footy - 80, footx - 30, footy - 330).lineto(footx + 30, footy - 330)
         .quadto(footx + 26, footy - 80, footx + 48, footy).close();
@@ -79,11 +124,11 @@ void oak(Canvas& c, float footx, float footy, bool felled) {
     if (felled) {
         // The sawn end at the foot.
         Path cut = ellipse(footx, footy - 4, 44, 8);
-        fill(c, cut, rgb(0xe8cf98));
+        fill(c, cut, rgb(tone::cutwood));
         stroke(c, cut, 1.5f, st::wooddark);
     }
     // The crown: lobes of leaves lit from the upper left.
-    Color leaf = felled ? rgb(0x5f8a3e) : rgb(0x5a8a3a);
+    Color leaf = felled ? rgb(tone::oakleaffelled) : rgb(tone::oakleaf);
     for (int i = 0; i < 14; ++i) {
         float a = 6.2831853f * i / 14.0f;
         float cx = footx + std::cos(a) * 112.0f, cy = footy - 540 + std::sin(a) * 100.0f;
@@ -96,7 +141,7 @@ void oak(Canvas& c, float footx, float footy, bool felled) {
     fill(c, heart, radialgradient({footx - 60, footy - 600}, 200.0f, lighter(leaf, 0.2f), darker(leaf, 0.2f)));
     for (int i = 0; i < 40; ++i) {
         float x = footx - 130 + 260 * hash01(i, 1, 311), y = footy - 680 + 260 * hash01(i, 2, 311);
-        drawleaf(c, x, y, 16, 8, 360 * hash01(i, 3, 311), felled ? 0x7caa4a : pal::leaf);
+        drawleaf(c, x, y, 16, 8, 360 * hash01(i, 3, 311), felled ? tone::fallenleaf : pal::leaf);
     }
 }
 
@@ -115,7 +160,7 @@ Canvas felledtree() {
 // The oak's shadow on the grass, falling to the left of its foot.
 Canvas treeshadow() {
     Canvas c(950, 120);
-    Color dark = rgb(0x24401c, 0.45f);
+    Color dark = rgb(tone::grassshadow, 0.45f);
     fill(c, polygon({{900, 50}, {900, 70}, {480, 74}, {480, 46}}), dark);
     fill(c, ellipse(270, 60, 250, 52), dark);
     return blurred(c, 3.0f);
@@ -132,10 +177,10 @@ Canvas pliers() {
         fill(c, grip, lineargradient({0, 20 + dy * 16}, {0, 20}, st::berrydark, st::berry));
         stroke(c, grip, 1.5f, st::ink);
         Path jaw = polygon({{4, 20 + dy * 0.5f}, {10, 20 + dy * 5}, {44, 20 + dy * 8}, {46, 20 + dy * 0.5f}});
-        fill(c, jaw, lineargradient({0, 20 + dy * 8}, {0, 20}, rgb(0x6a6a74), rgb(0xb0b0b8)));
+        fill(c, jaw, lineargradient({0, 20 + dy * 8}, {0, 20}, rgb(tone::plierjaw), rgb(tone::steelbright)));
         stroke(c, jaw, 1.5f, st::ink);
     }
-    fill(c, circle(44, 20, 5.5f), rgb(0x6a6a72));
+    fill(c, circle(44, 20, 5.5f), st::pewter);
     stroke(c, circle(44, 20, 5.5f), 1.2f, st::ink);
     return c;
 }
@@ -162,7 +207,7 @@ Canvas chainsaw(int frame) {
     Canvas c(150, 70);
     float shake = frame == 2 ? 1.0f : 0.0f;
     Path bar = roundrect(70, 26 + shake, 72, 16, 8);
-    fill(c, bar, rgb(0xb8b8c0));
+    fill(c, bar, st::silver);
     stroke(c, bar, 1.5f, st::ink);
     for (int i = 0; i < 11; ++i) {
         float x = 72.0f + 6.5f * i + (frame == 2 ? 3.0f : 0.0f);
@@ -170,13 +215,13 @@ Canvas chainsaw(int frame) {
         fill(c, polygon({{x, 42 + shake}, {x + 4, 46 + shake}, {x + 5, 42 + shake}}), st::ink);
     }
     Path body = roundrect(8, 16 - shake, 70, 36, 10);
-    fill(c, body, lineargradient({0, 16}, {0, 52}, rgb(0xf0a040), rgb(0xc06a1e)));
+    fill(c, body, lineargradient({0, 16}, {0, 52}, rgb(tone::sawbody), rgb(tone::sawbodydark)));
     stroke(c, body, 2.0f, st::ink);
     Path handle = roundrect(16, 4 - shake, 44, 18, 8);
     stroke(c, handle, 6.0f, st::ink);
     stroke(c, handle, 3.5f, st::iron);
     fill(c, roundrect(20, 36 - shake, 30, 10, 4), st::iron);
-    if (frame == 2) fill(c, circle(6, 40, 5), rgb(0xd0d0d0, 0.7f));
+    if (frame == 2) fill(c, circle(6, 40, 5), rgb(tone::sawblur, 0.7f));
     return c;
 }
 
@@ -186,9 +231,9 @@ Canvas tarpaulin() {
     Canvas c(sc::planew, sc::planeh);
     Path sheet = polygon({{2, 18}, {150, 6}, {266, 1}, {440, 24}, {598, 52}, {420, 86}, {200, 108}, {60, 66}});
     Canvas t(600, 110);
-    fill(t, sheet, lineargradient({0, 0}, {600, 110}, rgb(0x5a8ab0), rgb(0x3a5a80)));
-    fill(t, ellipse(240, 52, 60, 34), radialgradient({226, 40}, 70.0f, rgb(0x8ab0d0, 0.8f), rgb(0x5a8ab0, 0.0f)));
-    for (int i = 0; i < 5; ++i) stroke(t, smoothpolyline({{40.0f + 110 * i, 20}, {70.0f + 110 * i, 54}, {60.0f + 110 * i, 90}}), 1.5f, fade(rgb(0x2a4060), 0.6f));
+    fill(t, sheet, lineargradient({0, 0}, {600, 110}, rgb(tone::tarpaulin), rgb(tone::tarpaulindark)));
+    fill(t, ellipse(240, 52, 60, 34), radialgradient({226, 40}, 70.0f, rgb(tone::tarpaulinsheen, 0.8f), rgb(tone::tarpaulin, 0.0f)));
+    for (int i = 0; i < 5; ++i) stroke(t, smoothpolyline({{40.0f + 110 * i, 20}, {70.0f + 110 * i, 54}, {60.0f + 110 * i, 90}}), 1.5f, fade(rgb(tone::tarpaulinfold), 0.6f));
     stroke(t, sheet, 2.0f, st::ink);
     for (sc::Spot n : sc::nails) {
         stroke(t, circle(n.x, n.y + 1, 4), 2.0f, st::gold);
@@ -200,10 +245,10 @@ Canvas tarpaulin() {
 Canvas nail() {
     Canvas c(10, 30);
     Path shank = polygon({{3.5f, 4}, {6.5f, 4}, {6, 25}, {5, 29}, {4, 25}});
-    fill(c, shank, lineargradient({3, 0}, {7, 0}, rgb(0xd0d0d8), rgb(0x7a7a84)));
+    fill(c, shank, lineargradient({3, 0}, {7, 0}, rgb(tone::nailshank), rgb(tone::nailshankdark)));
     stroke(c, shank, 1.0f, st::ink);
     Path head = roundrect(0.5f, 1, 9, 4, 1.5f);
-    fill(c, head, rgb(0xb0b0b8));
+    fill(c, head, rgb(tone::steelbright));
     stroke(c, head, 1.0f, st::ink);
     return c;
 }
@@ -213,7 +258,7 @@ Canvas nail() {
 Canvas car() {
     Canvas c(carw, carh);
     auto L = [](float x, float y) { return Point{x - carox, y - caroy}; };
-    Color paint = rgb(0x6a9ab0);
+    Color paint = rgb(tone::carpaint);
     Path body = polygon({L(1908, 590), L(1916, 556), L(1960, 504), L(2040, 494), L(2090, 444), L(2110, 436), L(2530, 438),
                          L(2546, 450), L(2552, 500), L(2552, 664), L(2540, 678), L(1926, 678), L(1910, 664)});
     st::softshadow(c, body, 0, 8, 6);
@@ -222,23 +267,23 @@ Canvas car() {
     Path front = polygon({L(2070, 496), L(2116, 448), L(2230, 448), L(2230, 496)});
     Path back = polygon({L(2244, 448), L(2380, 450), L(2380, 496), L(2244, 496)});
     for (const Path& w : {front, back}) {
-        fill(c, w, lineargradient({0, L(0, 448).y}, {0, L(0, 496).y}, rgb(0xcfe6ee), rgb(0x7aa0b0)));
+        fill(c, w, lineargradient({0, L(0, 448).y}, {0, L(0, 496).y}, rgb(tone::windowtop), rgb(tone::windowfoot)));
         stroke(c, w, 2.0f, st::ink);
     }
     // The opening behind the rear door: the dark boot.
     Point o0 = L(openx0, openy0), o1 = L(openx1, openy1);
     Path opening = rect(o0.x, o0.y, o1.x - o0.x, o1.y - o0.y);
-    fill(c, opening, lineargradient({0, o0.y}, {0, o1.y}, rgb(0x2a2420), rgb(0x4a3a2e)));
+    fill(c, opening, lineargradient({0, o0.y}, {0, o1.y}, rgb(tone::boottop), rgb(tone::bootfoot)));
     stroke(c, opening, 2.0f, st::ink);
     stroke(c, line(L(1920, 600).x, L(0, 600).y, L(2380, 600).x, L(0, 600).y), 2.0f, fade(darker(paint, 0.4f), 0.8f));
-    fill(c, roundrect(L(1900, 640).x, L(0, 640).y, 40, 22, 6), rgb(0xb8b8c0));
+    fill(c, roundrect(L(1900, 640).x, L(0, 640).y, 40, 22, 6), st::silver);
     fill(c, circle(L(1926, 580).x, L(0, 580).y, 12), st::lamplight);
     stroke(c, body, 2.5f, st::ink);
     for (float wx : {2030.0f, 2330.0f}) {
         Point p = L(wx, 656);
         Path wheel = circle(p.x, p.y, 40);
         fill(c, wheel, st::irondark);
-        fill(c, circle(p.x, p.y, 20), rgb(0xb8b8c0));
+        fill(c, circle(p.x, p.y, 20), st::silver);
         stroke(c, wheel, 2.5f, st::ink);
     }
     return c;
@@ -256,13 +301,13 @@ Canvas reardoor(Swing s) {
     float x0 = openx0 - doorox, y0 = openy0 - dooroy, y1 = openy1 - dooroy;
     float w = (openx1 - openx0) * k;
     Path panel = polygon({{x0, y0}, {x0 + w, y0 - g}, {x0 + w, y1 + g}, {x0, y1}});
-    Color paint = s == Swing::open ? rgb(0x4a6a80) : rgb(0x6a9ab0);
+    Color paint = s == Swing::open ? rgb(tone::doorinside) : rgb(tone::carpaint);
     fill(c, panel, lineargradient({x0, 0}, {x0 + w, 0}, lighter(paint, 0.15f), darker(paint, 0.15f)));
     if (s != Swing::open) {
         Path glass = rect(x0 + w * 0.1f, y0 + 8, w * 0.8f, 40);
-        fill(c, glass, rgb(0x9ac0cc));
+        fill(c, glass, rgb(tone::doorglass));
         stroke(c, glass, 1.5f, st::ink);
-        fill(c, roundrect(x0 + w * 0.7f, y0 + 70, w * 0.2f + 4, 8, 3), rgb(0xd0d0d8));
+        fill(c, roundrect(x0 + w * 0.7f, y0 + 70, w * 0.2f + 4, 8, 3), rgb(tone::nailshank));
     }
     stroke(c, panel, 2.0f, st::ink);
     return c;
@@ -275,20 +320,20 @@ Canvas sleepingmurkling() {
     MurklingLook look;
     look.asleep = true;
     look.squash = 0.5f;
-    look.body = rgb(0x5e7a4a);
+    look.body = rgb(tone::murkling);
     murkling(c, 158, 132, 150, look);
     return c;
 }
 
 Canvas murklingshadow() {
     Canvas c(320, 60);
-    fill(c, ellipse(160, 30, 140, 18), rgb(0x24401c, 0.45f));
+    fill(c, ellipse(160, 30, 140, 18), rgb(tone::grassshadow, 0.45f));
     return blurred(c, 3.0f);
 }
 
 Canvas murklingsplash() {
     Canvas c(320, 60);
-    Color body = rgb(0x5e7a4a);
+    Color body = rgb(tone::murkling);
     std::vector<Point> pts;
     for (int i = 0; i < 18; ++i) {
         float a = 6.2831853f * i / 18.0f, k = i % 2 ? 0.7f : 1.0f;

@@ -15,6 +15,40 @@ namespace {
 namespace st = style;
 namespace sc = scenes::chapter1;
 
+// The front room's own colours, by what they paint.
+namespace tone {
+// The wallpaper: its foot, pale stripes and little dots.
+constexpr uint32_t wallpaperfoot = 0xd8bc8a;
+constexpr uint32_t wallpaperstripe = 0xf4e4bc;
+constexpr uint32_t wallpaperdot = 0xc8946a;
+// The floorboards.
+constexpr uint32_t floortop = 0xa87448;
+constexpr uint32_t floorfoot = 0x7a4e2c;
+// The carpet, the shadows under it and the sofa, and the hollow under the lifted carpet.
+constexpr uint32_t carpet = 0xc85a48;
+constexpr uint32_t floorshadow = 0x3a2010;
+constexpr uint32_t carpethollow = 0x3a2414;
+constexpr uint32_t carpetrolllight = 0xd06a54;
+constexpr uint32_t carpetrolldark = 0x7a2424;
+constexpr uint32_t carpetrollend = 0xa83a32;
+// The window on the marsh.
+constexpr uint32_t windowtop = 0x7aa4b0;
+constexpr uint32_t windowfoot = 0xb8d0a0;
+// The framed portrait over the armchair, and the pale patch behind the clock.
+constexpr uint32_t portrait = 0x9ab0a0;
+constexpr uint32_t portraitface = 0xe8c0a0;
+constexpr uint32_t palepatch = 0xf6ead0;
+// The sofa's cloth and the armchair's leather.
+constexpr uint32_t sofacloth = 0x5a7a6a;
+constexpr uint32_t chairback = 0xb0704a;
+constexpr uint32_t chairdark = 0x7a4428;
+constexpr uint32_t chairseat = 0xc0805a;
+constexpr uint32_t chairseatfoot = 0x804a2c;
+// The clock's little window and the yellow pillow.
+constexpr uint32_t clockwindow = 0x4a3020;
+constexpr uint32_t pillow = 0xd0a040;
+}  // namespace tone
+
 constexpr int roomw = sc::roomw, roomh = sc::roomh;
 constexpr float floory = 520.0f;  // where the wall meets the floor
 // The hiding places, as the scene places them.
@@ -24,10 +58,10 @@ constexpr int pullw = 300, pullh = 150;
 constexpr float carpetrx = 138, carpetry = 38;
 
 void wall(Canvas& c) {
-    fill(c, rect(0, 0, roomw, floory), lineargradient({0, 0}, {0, floory}, rgb(0xe8d4a8), rgb(0xd8bc8a)));
+    fill(c, rect(0, 0, roomw, floory), lineargradient({0, 0}, {0, floory}, st::plastercream, rgb(tone::wallpaperfoot)));
     for (float x = 12; x < roomw; x += 48) {
-        fill(c, rect(x, 0, 14, floory), rgb(0xf4e4bc, 0.45f));
-        for (float y = 30; y < floory; y += 64) fill(c, circle(x + 31, y, 4), rgb(0xc8946a, 0.5f));
+        fill(c, rect(x, 0, 14, floory), rgb(tone::wallpaperstripe, 0.45f));
+        for (float y = 30; y < floory; y += 64) fill(c, circle(x + 31, y, 4), rgb(tone::wallpaperdot, 0.5f));
     }
     // Skirting and a picture rail.
     fill(c, rect(0, floory - 26, roomw, 26), lineargradient({0, floory - 26}, {0, floory}, st::woodlight, st::wood));
@@ -36,7 +70,7 @@ void wall(Canvas& c) {
 }
 
 void floorboards(Canvas& c) {
-    fill(c, rect(0, floory, roomw, roomh - floory), lineargradient({0, floory}, {0, roomh}, rgb(0xa87448), rgb(0x7a4e2c)));
+    fill(c, rect(0, floory, roomw, roomh - floory), lineargradient({0, floory}, {0, roomh}, rgb(tone::floortop), rgb(tone::floorfoot)));
     // Boards run toward the back: seams converge on a point far above the room.
     float vx = roomw * 0.5f, vy = -900.0f;
     for (float x = -1400; x < roomw + 1400; x += 70) {
@@ -53,8 +87,8 @@ void floorboards(Canvas& c) {
 // The carpet: an oval rug seen from above at a slant, a border and a pattern.
 void carpet(Canvas& c, float cx, float cy) {
     Path rug = ellipse(cx, cy, carpetrx, carpetry);
-    fill(c, ellipse(cx + 3, cy + 5, carpetrx, carpetry), rgb(0x3a2010, 0.35f));
-    fill(c, rug, radialgradient({cx, cy}, carpetrx, carpetry, {{0.0f, rgb(0xc85a48)}, {1.0f, st::berrydark}}));
+    fill(c, ellipse(cx + 3, cy + 5, carpetrx, carpetry), rgb(tone::floorshadow, 0.35f));
+    fill(c, rug, radialgradient({cx, cy}, carpetrx, carpetry, {{0.0f, rgb(tone::carpet)}, {1.0f, st::berrydark}}));
     stroke(c, ellipse(cx, cy, carpetrx - 12, carpetry - 8), 5.0f, st::gold);
     stroke(c, ellipse(cx, cy, carpetrx - 30, carpetry - 16), 2.0f, fade(st::goldlight, 0.8f));
     fill(c, star(cx, cy, 26, 10, 8, -90), fade(st::gold, 0.9f));
@@ -72,8 +106,8 @@ Canvas room() {
     floorboards(c);
     // A window on the marsh, curtains drawn aside.
     Path win = rect(930, 140, 200, 230);
-    fill(c, win, lineargradient({0, 140}, {0, 370}, rgb(0x7aa4b0), rgb(0xb8d0a0)));
-    scenery::reeds(c, 940, 1120, 372, 80, 14, rgb(0x5f7f3a), st::wooddark, 4, 102);
+    fill(c, win, lineargradient({0, 140}, {0, 370}, rgb(tone::windowtop), rgb(tone::windowfoot)));
+    scenery::reeds(c, 940, 1120, 372, 80, 14, st::reedgreen, st::wooddark, 4, 102);
     stroke(c, line(1030, 140, 1030, 370), 6.0f, st::wood);
     stroke(c, line(930, 255, 1130, 255), 6.0f, st::wood);
     stroke(c, win, 8.0f, st::wooddark);
@@ -85,23 +119,23 @@ Canvas room() {
     // A framed portrait over the armchair.
     Path frame = rect(250, 150, 110, 130);
     fill(c, frame, st::golddark);
-    fill(c, rect(262, 162, 86, 106), rgb(0x9ab0a0));
-    fill(c, ellipse(305, 205, 22, 26), rgb(0xe8c0a0));
+    fill(c, rect(262, 162, 86, 106), rgb(tone::portrait));
+    fill(c, ellipse(305, 205, 22, 26), rgb(tone::portraitface));
     fill(c, ellipse(305, 258, 36, 22), st::berrydark);
     stroke(c, frame, 2.0f, st::ink);
     // The shelf the clock stands on; a paler patch of wallpaper where it always stood.
-    fill(c, rect(634, 222, 72, 108), rgb(0xf6ead0, 0.35f));
+    fill(c, rect(634, 222, 72, 108), rgb(tone::palepatch, 0.35f));
     Path shelf = rect(520, 333, 300, 14);
     fill(c, shelf, lineargradient({0, 333}, {0, 347}, st::woodlight, st::wooddark));
     stroke(c, shelf, 2.0f, st::ink);
     for (float x : {540.0f, 800.0f}) fill(c, polygon({{x - 4, 347}, {x + 4, 347}, {x + 4, 372}}), st::wooddark);
-    fill(c, rect(770, 305, 16, 28), rgb(0xf4f0e8));
+    fill(c, rect(770, 305, 16, 28), st::linen);
     fill(c, rect(560, 313, 34, 20), st::marsh);
     // The sofa the pillows lie on.
     Path back = roundrect(448, 356, 350, 110, 30);
     Path seat = roundrect(470, 452, 306, 58, 14);
-    Color cloth = rgb(0x5a7a6a);
-    fill(c, ellipse(622, 520, 190, 14), rgb(0x3a2010, 0.3f));
+    Color cloth = rgb(tone::sofacloth);
+    fill(c, ellipse(622, 520, 190, 14), rgb(tone::floorshadow, 0.3f));
     fill(c, back, lineargradient({0, 356}, {0, 466}, lighter(cloth, 0.15f), darker(cloth, 0.1f)));
     stroke(c, back, 2.5f, st::ink);
     fill(c, seat, lineargradient({0, 452}, {0, 510}, lighter(cloth, 0.2f), darker(cloth, 0.25f)));
@@ -114,18 +148,18 @@ Canvas room() {
     }
     // The armchair, and Uncle Barnaby sulking in it.
     Path chairback = roundrect(236, 300, 140, 110, 36);
-    fill(c, chairback, lineargradient({0, 300}, {0, 410}, rgb(0xb0704a), rgb(0x7a4428)));
+    fill(c, chairback, lineargradient({0, 300}, {0, 410}, rgb(tone::chairback), rgb(tone::chairdark)));
     stroke(c, chairback, 2.5f, st::ink);
     MurklingLook uncle;
     uncle.look = 0.6f;
-    uncle.body = rgb(0x6a8a52);
+    uncle.body = st::coatgreen;
     murkling(c, (sc::unclex0 + sc::unclex1) / 2, 372, 72, uncle);
     Path chairseat = roundrect(226, 368, 160, 60, 16);
-    fill(c, chairseat, lineargradient({0, 368}, {0, 428}, rgb(0xc0805a), rgb(0x804a2c)));
+    fill(c, chairseat, lineargradient({0, 368}, {0, 428}, rgb(tone::chairseat), rgb(tone::chairseatfoot)));
     stroke(c, chairseat, 2.5f, st::ink);
     for (float x : {214.0f, 366.0f}) {
         Path arm = roundrect(x, 344, 34, 90, 14);
-        fill(c, arm, lineargradient({x, 0}, {x + 34, 0}, rgb(0xc0805a), rgb(0x7a4428)));
+        fill(c, arm, lineargradient({x, 0}, {x + 34, 0}, rgb(tone::chairseat), rgb(tone::chairdark)));
         stroke(c, arm, 2.5f, st::ink);
     }
     for (float x : {236.0f, 370.0f}) fill(c, rect(x, 428, 10, 70), st::wooddark);
@@ -172,7 +206,7 @@ Canvas carpetpull(const Canvas& floorpatch, int k) {
     float cx = carpetx - pullox, cy = carpety - pulloy;
     draw(c, floorpatch, 0, 0);
     Path hollow = roundrect(cx - 34, cy - 8, 68, 22, 4);
-    fill(c, hollow, rgb(0x3a2414));
+    fill(c, hollow, rgb(tone::carpethollow));
     stroke(c, hollow, 2.0f, st::wooddark);
     // What is still flat, right of the rolling edge.
     float t = k / 6.0f;
@@ -186,11 +220,11 @@ Canvas carpetpull(const Canvas& floorpatch, int k) {
     float lift = k < 6 ? 10.0f * std::sin(t * 3.14159265f) : 0.0f;
     float half = carpetry * std::sqrt(std::max(0.05f, 1.0f - std::pow((edge - cx) / carpetrx, 2.0f))) + 6.0f;
     Path roll = roundrect(edge - r, cy - half - lift, 2 * r, 2 * half, r);
-    fill(c, roll, lineargradient({edge - r, 0}, {edge + r, 0}, rgb(0xd06a54), rgb(0x7a2424)));
+    fill(c, roll, lineargradient({edge - r, 0}, {edge + r, 0}, rgb(tone::carpetrolllight), rgb(tone::carpetrolldark)));
     stroke(c, line(edge, cy - half - lift + r, edge, cy + half - lift - r), 3.0f, fade(st::gold, 0.8f));
     stroke(c, roll, 2.0f, st::ink);
     Path end = ellipse(edge, cy + half - lift - r * 0.5f, r, r * 0.6f);
-    fill(c, end, rgb(0xa83a32));
+    fill(c, end, rgb(tone::carpetrollend));
     stroke(c, arc(edge, cy + half - lift - r * 0.5f, r * 0.5f, r * 0.3f, 0, 300), 1.5f, st::gold);
     stroke(c, end, 1.5f, st::ink);
     return c;
@@ -216,7 +250,7 @@ Canvas mantelclock() {
     stroke(c, line(40, 40, 40, 26), 2.5f, st::ink);
     stroke(c, line(40, 40, 50, 44), 2.0f, st::ink);
     Path window = roundrect(24, 70, 32, 34, 6);
-    fill(c, window, rgb(0x4a3020));
+    fill(c, window, rgb(tone::clockwindow));
     stroke(c, line(40, 72, 40, 94), 1.5f, st::golddark);
     fill(c, circle(40, 96, 6), st::gold);
     stroke(c, window, 2.0f, st::golddark);
@@ -239,7 +273,7 @@ Canvas pillow(Color cloth, uint32_t seed) {
     return c;
 }
 
-Canvas pillow1() { return pillow(rgb(0xd0a040), 103); }
+Canvas pillow1() { return pillow(rgb(tone::pillow), 103); }
 Canvas pillow2() { return pillow(st::plum, 104); }
 
 Job withbright(const std::string& rel, const std::string& brightrel, std::function<Canvas()> make) {

@@ -14,59 +14,98 @@ namespace {
 namespace st = style;
 using namespace scenery;
 
+// The intro's own colours, by what they paint.
+namespace tone {
+// The summer sky.
+constexpr uint32_t summerskytop = 0x6fb0d8;
+constexpr uint32_t summerskymiddle = 0xbfe2ec;
+constexpr uint32_t summerskyfoot = 0xf2f0d8;
+// The sky once the mushroom has done its work: plum clouds and a sickly green glow.
+constexpr uint32_t darkskytop = 0x2e2440;
+constexpr uint32_t darkskyplum = 0x5a3e6a;
+constexpr uint32_t darkskygreen = 0x7a8a5a;
+constexpr uint32_t darkskyfoot = 0x9aa068;
+constexpr uint32_t darkcloudshade = 0x2a2038;
+constexpr uint32_t sickglow = 0xb0e070;
+// The soft clouds of the summer sky.
+constexpr uint32_t softcloudshade = 0xd2e4ee;
+// The purple mushroom.
+constexpr uint32_t badmushroom = 0x9a4ab8;
+// The meadow: far trees and hills, the middle ground and the stream.
+constexpr uint32_t fartree = 0x7faa7a;
+constexpr uint32_t farmeadow = 0x8fba7a;
+constexpr uint32_t midmeadow = 0x8cc25a;
+constexpr uint32_t stream = 0x6fa7b0;
+constexpr uint32_t streamlight = 0xbfe4e8;
+// Uncle Barnaby: his coat, skin, legs, beard and hat brim, and his changed form.
+constexpr uint32_t coat = 0x4f7a4a;
+constexpr uint32_t skin = 0xf0c8a0;
+constexpr uint32_t legs = 0x5a4a6a;
+constexpr uint32_t beard = 0xe8e0d0;
+constexpr uint32_t hatbrim = 0x5a4a2e;
+constexpr uint32_t changed = 0x5e8a4a;
+// The newspaper: its page, the headline, the photograph and the murkling in it.
+constexpr uint32_t pagetop = 0xf4ecd8;
+constexpr uint32_t pagefoot = 0xd8ccb0;
+constexpr uint32_t headline = 0x2e2420;
+constexpr uint32_t phototop = 0xb0b0a0;
+constexpr uint32_t photofoot = 0x707060;
+constexpr uint32_t photomurkling = 0x6a6a5a;
+}  // namespace tone
+
 Canvas firstsky() {
     Canvas c(1366, 768);
-    sky(c, {{0.0f, rgb(0x6fb0d8)}, {420.0f, rgb(0xbfe2ec)}, {768.0f, rgb(0xf2f0d8)}});
+    sky(c, {{0.0f, rgb(tone::summerskytop)}, {420.0f, rgb(tone::summerskymiddle)}, {768.0f, rgb(tone::summerskyfoot)}});
     halo(c, 1080, 120, 220, rgb(pal::goldlight, 0.5f));
-    fill(c, circle(1080, 120, 46), radialgradient({1070, 110}, 50.0f, st::lampcore, rgb(0xfbd88a)));
+    fill(c, circle(1080, 120, 46), radialgradient({1070, 110}, 50.0f, st::lampcore, st::sunrim));
     return c;
 }
 
 // The sky once the mushroom has done its work: heavy plum clouds with a sickly green glow.
 Canvas secondsky() {
     Canvas c(1620, 768);
-    sky(c, {{0.0f, rgb(0x2e2440)}, {300.0f, rgb(0x5a3e6a)}, {520.0f, rgb(0x7a8a5a)}, {768.0f, rgb(0x9aa068)}});
+    sky(c, {{0.0f, rgb(tone::darkskytop)}, {300.0f, rgb(tone::darkskyplum)}, {520.0f, rgb(tone::darkskygreen)}, {768.0f, rgb(tone::darkskyfoot)}});
     for (int i = 0; i < 9; ++i) {
         float x = 100.0f + 180.0f * i + 60.0f * hash01(i, 0, 111), y = 70.0f + 150.0f * hash01(i, 1, 111);
-        cloud(c, x, y, 300, 90, rgb(0x6a5a80, 0.9f), rgb(0x2a2038, 0.95f), 112 + i);
+        cloud(c, x, y, 300, 90, rgb(pal::duskviolet, 0.9f), rgb(tone::darkcloudshade, 0.95f), 112 + i);
     }
-    halo(c, 800, 560, 320, rgb(0xb0e070, 0.25f));
+    halo(c, 800, 560, 320, rgb(tone::sickglow, 0.25f));
     return c;
 }
 
 Canvas softcloud(int n) {
     Canvas c(250, 100);
     static constexpr float widths[5] = {220, 190, 230, 170, 205}, heights[5] = {78, 64, 84, 60, 72};
-    cloud(c, 125, 52, widths[n - 1], heights[n - 1], rgb(pal::white, 0.95f), rgb(0xd2e4ee, 0.95f), 120 + n);
+    cloud(c, 125, 52, widths[n - 1], heights[n - 1], rgb(pal::white, 0.95f), rgb(tone::softcloudshade, 0.95f), 120 + n);
     return blurred(c, 1.2f);
 }
 
 // A purple mushroom, the cause of all the trouble.
-void badmushroom(Canvas& c, float x, float ground, float h) { mushroom(c, x, ground, h, rgb(0x9a4ab8), 130); }
+void badmushroom(Canvas& c, float x, float ground, float h) { mushroom(c, x, ground, h, rgb(tone::badmushroom), 130); }
 
 Canvas landscape() {
     Canvas c(scenew, sceneh);
     Line far = hillline(430.0f, 80.0f, 500.0f, 131);
     for (int i = 0; i < 50; ++i) {
         float x = 56.0f * i + 30.0f * hash01(i, 0, 132);
-        tree(c, x, far(x) + 12, 50 + 50 * hash01(i, 1, 132), rgb(0x7faa7a), 133 + i);
+        tree(c, x, far(x) + 12, 50 + 50 * hash01(i, 1, 132), rgb(tone::fartree), 133 + i);
     }
-    land(c, far, 560.0f, rgb(0x8fba7a), 0.1f);
+    land(c, far, 560.0f, rgb(tone::farmeadow), 0.1f);
     windmill(c, 640, far(640) + 6, 120, 110, 20, {});
     cottage(c, 2350, far(2350) + 8, 80, 74, {}, 134);
     Line mid = hillline(520.0f, 60.0f, 420.0f, 135);
-    land(c, mid, 690.0f, rgb(0x8cc25a), 0.25f);
+    land(c, mid, 690.0f, rgb(tone::midmeadow), 0.25f);
     // A stream across the meadow on the left.
     Path stream = smoothpolyline({{-20, 600}, {200, 560}, {420, 590}, {640, 560}, {820, 600}, {900, 680}, {880, 790}});
-    stroke(c, stream, 26.0f, rgb(0x6fa7b0));
-    stroke(c, stream, 8.0f, rgb(0xbfe4e8, 0.6f));
+    stroke(c, stream, 26.0f, rgb(tone::stream));
+    stroke(c, stream, 8.0f, rgb(tone::streamlight, 0.6f));
     reeds(c, 180, 420, 580, 120, 30, st::reed, st::wood, 8, 136);
     for (int i = 0; i < 7; ++i) {
         float x = 900.0f + 240.0f * i;
         tree(c, x, mid(x) + 20, 140 + 60 * hash01(i, 2, 137), st::foliage, 138 + i);
     }
     Line nearl = hillline(650.0f, 30.0f, 360.0f, 139);
-    land(c, nearl, sceneh, rgb(0x9ccc5e), 0.2f);
+    land(c, nearl, sceneh, st::grassnear, 0.2f);
     flowers(c, 0, scenew, 640, 760, 160, {st::berry, st::petal, st::petalgold, st::petalplum}, 7, 140);
     // The picnic blanket and its basket, where Uncle Barnaby sits.
     Path blanket = polygon({{1420, 700}, {1860, 690}, {1900, 768}, {1380, 768}});
@@ -82,7 +121,7 @@ Canvas landscape() {
     for (int i = 0; i < 6; ++i) badmushroom(c, 1340.0f + 26.0f * i + 10 * hash01(i, 0, 141), 716.0f + 10 * hash01(i, 1, 141), 22);
     tufts(c, 0, scenew, [](float) { return 764.0f; }, 120, st::shrub, 24, 142);
     bush(c, 2600, 768, 260, st::foliagedark, 143);
-    reeds(c, 20, 240, 768, 130, 30, rgb(0x6f8a3a), st::wooddark, 8, 144);
+    reeds(c, 20, 240, 768, 130, 30, st::reedolive, st::wooddark, 8, 144);
     return c;
 }
 
@@ -98,7 +137,7 @@ Canvas hotairballoon() {
     }
     clip(stripes, fillmask(env, 120, 160));
     draw(c, stripes, 0, 0);
-    fill(c, env, radialgradient({44, 36}, 70.0f, rgb(pal::white, 0.25f), rgb(0x000000, 0.0f)));
+    fill(c, env, radialgradient({44, 36}, 70.0f, rgb(pal::white, 0.25f), rgb(pal::pureblack, 0.0f)));
     stroke(c, env, 2.0f, st::ink);
     for (float x : {50.0f, 70.0f}) stroke(c, line(x, 112, x + (x < 60 ? 2 : -2), 136), 1.5f, st::ink);
     Path basket = roundrect(46, 134, 28, 22, 4);
@@ -111,9 +150,9 @@ Canvas hotairballoon() {
 // mushroom up to his mouth. His seat is the picture's foot.
 Canvas uncle() {
     Canvas c(250, 272);
-    Color coat = rgb(0x4f7a4a), skin = rgb(0xf0c8a0);
+    Color coat = rgb(tone::coat), skin = rgb(tone::skin);
     Path legs = roundrect(40, 226, 170, 44, 20);
-    fill(c, legs, rgb(0x5a4a6a));
+    fill(c, legs, rgb(tone::legs));
     stroke(c, legs, 2.5f, st::ink);
     for (float x : {34.0f, 196.0f}) {
         Path boot = ellipse(x + 10, 256, 26, 14);
@@ -129,7 +168,7 @@ Canvas uncle() {
     stroke(c, head, 2.5f, st::ink);
     Path beard;
     beard.moveto(86, 100).quadto(125, 160, 164, 100).quadto(150, 120, 125, 118).quadto(100, 120, 86, 100).close();
-    fill(c, beard, rgb(0xe8e0d0));
+    fill(c, beard, rgb(tone::beard));
     stroke(c, beard, 2.0f, st::ink);
     fill(c, ellipse(125, 110, 10, 7), st::berrydark);
     for (float ex : {108.0f, 142.0f}) {
@@ -139,10 +178,10 @@ Canvas uncle() {
     fill(c, ellipse(125, 94, 9, 7), darker(skin, 0.2f));
     Path brim = ellipse(125, 50, 60, 10);
     Path crown = roundrect(90, 12, 70, 42, 10);
-    fill(c, crown, rgb(0x6a5a3a));
+    fill(c, crown, st::oliveboard);
     fill(c, rect(90, 38, 70, 10), st::berry);
     stroke(c, crown, 2.0f, st::ink);
-    fill(c, brim, rgb(0x5a4a2e));
+    fill(c, brim, rgb(tone::hatbrim));
     stroke(c, brim, 2.0f, st::ink);
     // The hand with the mushroom.
     Path arm = polygon({{180, 160}, {200, 118}, {186, 110}, {160, 150}});
@@ -160,7 +199,7 @@ Canvas uncle() {
 Canvas changed(int frame) {
     Canvas c(250, 362);
     MurklingLook look;
-    look.body = rgb(0x5e8a4a);
+    look.body = rgb(tone::changed);
     look.growl = true;
     look.squash = 1.25f;
     float lean = (frame - 2) * 8.0f;
@@ -178,7 +217,7 @@ Canvas changed(int frame) {
     // The hat it still wears, askew.
     Path crown = roundrect(100, 62, 56, 32, 8);
     crown.transform(rotation(-12.0f + lean, {128, 84}));
-    fill(body, crown, rgb(0x6a5a3a));
+    fill(body, crown, st::oliveboard);
     stroke(body, crown, 2.0f, st::ink);
     draw(c, body, lean * 0.5f, 0);
     return c;
@@ -190,13 +229,13 @@ Canvas newspaper() {
     Path page = polygon({{16, 14}, {786, 8}, {792, 548}, {10, 552}});
     st::softshadow(c, page, 4, 6, 5);
     Canvas p(800, 560);
-    fill(p, page, lineargradient({0, 0}, {800, 560}, rgb(0xf4ecd8), rgb(0xd8ccb0)));
+    fill(p, page, lineargradient({0, 0}, {800, 560}, rgb(tone::pagetop), rgb(tone::pagefoot)));
     stroke(p, line(40, 64, 760, 62), 2.0f, st::inksoft);
     stroke(p, line(40, 150, 760, 148), 3.0f, st::inksoft);
     st::LabelLook head;
     head.size = 64;
-    head.fill = rgb(0x2e2420);
-    head.rim = rgb(0x2e2420, 0.0f);
+    head.fill = rgb(tone::headline);
+    head.rim = rgb(tone::headline, 0.0f);
     head.rimwidth = 0;
     head.shadowdrop = 0;
     head.serif = true;
@@ -207,9 +246,9 @@ Canvas newspaper() {
     stroke(p, line(530, 38, 680, 38), 2.0f, st::inksoft);
     // The photograph: a murkling in the reeds.
     Path photo = rect(60, 180, 300, 220);
-    fill(p, photo, lineargradient({0, 180}, {0, 400}, rgb(0xb0b0a0), rgb(0x707060)));
+    fill(p, photo, lineargradient({0, 180}, {0, 400}, rgb(tone::phototop), rgb(tone::photofoot)));
     MurklingLook look;
-    look.body = rgb(0x6a6a5a);
+    look.body = rgb(tone::photomurkling);
     look.growl = true;
     Canvas snap(800, 560);
     murkling(snap, 210, 392, 180, look);
@@ -221,9 +260,9 @@ Canvas newspaper() {
         for (int row = 0; row < 10; ++row) {
             float x = 390.0f + 190.0f * col, y = 182.0f + 24.0f * row;
             float w = 170.0f - (row % 5 == 4 ? 60.0f : 20.0f * hash01(col, row, 151));
-            fill(p, rect(x, y, w, 8), rgb(0x5a5048, 0.55f));
+            fill(p, rect(x, y, w, 8), rgb(pal::beakgrey, 0.55f));
         }
-    for (int row = 0; row < 5; ++row) fill(p, rect(60.0f, 420.0f + 24 * row, 680.0f - 80 * (row == 4), 8), rgb(0x5a5048, 0.55f));
+    for (int row = 0; row < 5; ++row) fill(p, rect(60.0f, 420.0f + 24 * row, 680.0f - 80 * (row == 4), 8), rgb(pal::beakgrey, 0.55f));
     stroke(p, page, 2.0f, st::inksoft);
     draw(c, p, 0, 0);
     return c;

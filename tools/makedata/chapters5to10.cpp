@@ -8,6 +8,16 @@
 
 namespace makedata {
 
+namespace {
+
+// The colours of the kit the later chapters share.
+namespace tone {
+// The light edge of a steel lever's rod.
+constexpr uint32_t rodlight = 0xd0d4d8;
+}  // namespace tone
+
+}  // namespace
+
 namespace chapterkit {
 
 Job scenejob(int chapter, std::function<Canvas()> make, bool jpeg) {
@@ -34,7 +44,7 @@ Canvas litlamp(int size, float radius, Color halo, float core, Color corecolor) 
 }
 
 void steellever(Canvas& c, const Path& rod, float rodleft, const Path& grip) {
-    fill(c, rod, lineargradient({rodleft, 0}, {rodleft + 6.0f, 0}, rgb(0xd0d4d8), rgb(0x6a7078)));
+    fill(c, rod, lineargradient({rodleft, 0}, {rodleft + 6.0f, 0}, rgb(tone::rodlight), style::kerbgrey));
     stroke(c, rod, 1.2f, style::ink);
     fill(c, grip, radialgradient({5, 5}, 12.0f, lighter(style::berry, 0.3f), style::berrydark));
     stroke(c, grip, 1.5f, style::ink);
@@ -48,7 +58,7 @@ Canvas rimglow(const Canvas& obj, int w, int h, float ox, float oy) {
     colorize(inner, rgb(pal::white));
     draw(out, inner, ox, oy, 1.0f, Blend::erase, 0.8f);
     Canvas veil = obj;
-    colorize(veil, rgb(0xfff4c8, 0.28f));
+    colorize(veil, rgb(pal::glowpale, 0.28f));
     draw(out, veil, ox, oy);
     return out;
 }
@@ -96,7 +106,7 @@ void crate(Canvas& c, float x, float y, float w, float h, float depth, Color woo
     stroke(c, brace, 1.2f, fade(dark, 0.9f));
     for (Point p : {Point{x + b * 0.5f, y + b * 0.5f}, Point{x + w - b * 0.5f, y + b * 0.5f}, Point{x + b * 0.5f, y + h - b * 0.5f},
                     Point{x + w - b * 0.5f, y + h - b * 0.5f}})
-        fill(c, circle(p.x, p.y, b * 0.22f), rgb(0x5a4a44));
+        fill(c, circle(p.x, p.y, b * 0.22f), style::stonegrey);
     stroke(c, front, 2.0f, style::ink);
     stroke(c, top, 2.0f, style::ink);
     stroke(c, side, 2.0f, style::ink);
@@ -131,7 +141,7 @@ void dropshadow(Canvas& c, const Path& p, float dx, float dy, float sigma, Color
     Canvas s(static_cast<int>(std::ceil(b.x1)) - x0 + 1, static_cast<int>(std::ceil(b.y1)) - y0 + 1);
     Path q = p;
     q.transform(translation(static_cast<float>(-x0), static_cast<float>(-y0)));
-    fill(s, q, rgb(0x000000));
+    fill(s, q, style::pureblack);
     shadow(c, s, x0 + dx, y0 + dy, sigma, color);
 }
 

@@ -14,13 +14,53 @@ namespace {
 using scenery::png;
 namespace st = style;
 
+// The mill's own colours, by what they paint.
+namespace tone {
+// The mill's plaster and the steel of its sliding door.
+constexpr uint32_t plaster = 0xd8c3a0;
+constexpr uint32_t steel = 0x7d8690;
+constexpr uint32_t steeldark = 0x4e5660;
+// The window: its dark pane, the teeth of glass left in the frame, the glass's shade and shards.
+constexpr uint32_t panetop = 0x2a2230;
+constexpr uint32_t panefoot = 0x3e3040;
+constexpr uint32_t shardtooth = 0xbcd6e0;
+constexpr uint32_t glassdark = 0x4f6f8a;
+constexpr uint32_t shardlight = 0x8ab4c8;
+// The control plate behind the door: its opening, ribs and the two dark lamps, and the lamps lit.
+constexpr uint32_t openingtop = 0x2e2a30;
+constexpr uint32_t openingfoot = 0x4a4048;
+constexpr uint32_t rib = 0x241e24;
+constexpr uint32_t redlampoff = 0x5a2a2a;
+constexpr uint32_t greenlampoff = 0x2a4a2a;
+constexpr uint32_t redlampon = 0xff6a50;
+constexpr uint32_t greenlampon = 0x8aff6a;
+// The sky and clouds over the stream.
+constexpr uint32_t skytop = 0x8fc2de;
+constexpr uint32_t skyfoot = 0xe6eedc;
+constexpr uint32_t cloudshade = 0xc9dce6;
+// The stream, its ripples and the tree by it.
+constexpr uint32_t stream = 0x8fc7d0;
+constexpr uint32_t streamripple = 0xeaf6f2;
+constexpr uint32_t streamtree = 0x6a9a48;
+// The mill's stone foot and its roof.
+constexpr uint32_t millstone = 0x9a8a7a;
+constexpr uint32_t rooftop = 0x8a3a32;
+constexpr uint32_t rooffoot = 0x6a2a2a;
+// The ground in front of the mill: the trodden path, weeds, rocks and the darker fallen stones.
+constexpr uint32_t groundtop = 0xa08a64;
+constexpr uint32_t groundfoot = 0x6f5a40;
+constexpr uint32_t weed = 0x6f8a3e;
+constexpr uint32_t rock = 0x8a8074;
+constexpr uint32_t stonecool = 0x8a8290;
+}  // namespace tone
+
 constexpr float groundy = 712.0f;
 constexpr float millx = 1560.0f;                  // the mill's left wall
 constexpr float windowx = scenes::chapter6::windowx, windowy = scenes::chapter6::windowy;
 constexpr float framex = scenes::chapter6::framex, framey = scenes::chapter6::framey;  // the door frame's top-left corner
 constexpr float openx0 = 2135.0f, openy0 = 452.0f, openx1 = 2445.0f, openy1 = 718.0f;
 
-const Color plaster = rgb(0xd8c3a0), steel = rgb(0x7d8690), steeldark = rgb(0x4e5660);
+const Color plaster = rgb(tone::plaster), steel = rgb(tone::steel), steeldark = rgb(tone::steeldark);
 
 // ---- the window, the same in the wall and in its pictures: 200 x 150 around (cx, cy)
 
@@ -33,15 +73,15 @@ void window(Canvas& c, float cx, float cy, Glass g) {
     stroke(c, frame, 2.0f, st::ink);
     Path pane = rect(x + 16, y + 16, 168, 118);
     if (g == Glass::broken) {
-        fill(c, pane, lineargradient({0, y}, {0, y + 150}, rgb(0x2a2230), rgb(0x3e3040)));
+        fill(c, pane, lineargradient({0, y}, {0, y + 150}, rgb(tone::panetop), rgb(tone::panefoot)));
         // Teeth of glass left in the frame.
-        Color shard = rgb(0xbcd6e0, 0.9f);
+        Color shard = rgb(tone::shardtooth, 0.9f);
         fill(c, polygon({{x + 16, y + 16}, {x + 70, y + 16}, {x + 30, y + 50}, {x + 16, y + 70}}), shard);
         fill(c, polygon({{x + 184, y + 16}, {x + 150, y + 16}, {x + 172, y + 40}, {x + 184, y + 90}}), shard);
         fill(c, polygon({{x + 16, y + 134}, {x + 16, y + 110}, {x + 44, y + 126}, {x + 90, y + 134}}), shard);
         fill(c, polygon({{x + 184, y + 134}, {x + 120, y + 134}, {x + 166, y + 118}}), shard);
     } else {
-        fill(c, pane, lineargradient({x, y}, {x + 200, y + 150}, rgb(0x9cc4d4), rgb(0x4f6f8a)));
+        fill(c, pane, lineargradient({x, y}, {x + 200, y + 150}, st::glasslight, rgb(tone::glassdark)));
         fill(c, polygon({{x + 30, y + 16}, {x + 70, y + 16}, {x + 30, y + 70}, {x + 16, y + 70}, {x + 16, y + 40}}), rgb(pal::white, 0.3f));
         if (g == Glass::cracked) {
             Point h{x + 118, y + 62};
@@ -67,40 +107,40 @@ void window(Canvas& c, float cx, float cy, Glass g) {
 // ---- the lever and its two lamps behind the door, on a plate painted in the wall
 
 void controlplate(Canvas& c) {
-    fill(c, rect(openx0, openy0, openx1 - openx0, openy1 - openy0), lineargradient({0, openy0}, {0, openy1}, rgb(0x2e2a30), rgb(0x4a4048)));
-    for (float x = openx0 + 30.0f; x < openx1; x += 60.0f) stroke(c, line(x, openy0, x, openy1), 2.0f, rgb(0x241e24));
+    fill(c, rect(openx0, openy0, openx1 - openx0, openy1 - openy0), lineargradient({0, openy0}, {0, openy1}, rgb(tone::openingtop), rgb(tone::openingfoot)));
+    for (float x = openx0 + 30.0f; x < openx1; x += 60.0f) stroke(c, line(x, openy0, x, openy1), 2.0f, rgb(tone::rib));
     Path plate = roundrect(2160, 548, 70, 110, 6);
     fill(c, plate, lineargradient({2160, 0}, {2230, 0}, lighter(steel, 0.1f), steeldark));
     stroke(c, plate, 2.0f, st::ink);
     for (Point p : {Point{2166, 554}, Point{2224, 554}, Point{2166, 652}, Point{2224, 652}}) fill(c, circle(p.x, p.y, 2.5f), st::ink);
     // The lever's slot and the two dark lamps.
-    fill(c, roundrect(2189, 560, 12, 64, 6), rgb(0x1e1a1e));
+    fill(c, roundrect(2189, 560, 12, 64, 6), st::hollowdark);
     fill(c, circle(scenes::chapter6::leverx, scenes::chapter6::levery, 7), st::iron);
-    fill(c, circle(2192, 612, 6), rgb(0x5a2a2a));
-    fill(c, circle(2192, 630, 6), rgb(0x2a4a2a));
+    fill(c, circle(2192, 612, 6), rgb(tone::redlampoff));
+    fill(c, circle(2192, 630, 6), rgb(tone::greenlampoff));
 }
 
 Canvas scene() {
     Canvas c(scenew, sceneh);
-    scenery::sky(c, {{0.0f, rgb(0x8fc2de)}, {380.0f, rgb(0xe6eedc)}, {768.0f, rgb(0xe6eedc)}});
-    scenery::cloud(c, 300, 110, 320, 90, rgb(pal::white, 0.95f), rgb(0xc9dce6), 62);
-    scenery::cloud(c, 900, 70, 260, 70, rgb(pal::white, 0.9f), rgb(0xc9dce6), 63);
+    scenery::sky(c, {{0.0f, rgb(tone::skytop)}, {380.0f, rgb(tone::skyfoot)}, {768.0f, rgb(tone::skyfoot)}});
+    scenery::cloud(c, 300, 110, 320, 90, rgb(pal::white, 0.95f), rgb(tone::cloudshade), 62);
+    scenery::cloud(c, 900, 70, 260, 70, rgb(pal::white, 0.9f), rgb(tone::cloudshade), 63);
     scenery::Line far = scenery::hillline(400, 60, 300, 64);
-    scenery::land(c, far, sceneh, rgb(0x9fbf8a), 0.1f, 0, millx + 40);
+    scenery::land(c, far, sceneh, st::hillpale, 0.1f, 0, millx + 40);
     for (int i = 0; i < 14; ++i) {
         float x = 40.0f + 110.0f * i + 40.0f * hash01(i, 0, 65);
-        scenery::tree(c, x, far(x) + 10, 70 + 40 * hash01(i, 1, 65), rgb(0x7aa868), 66 + i);
+        scenery::tree(c, x, far(x) + 10, 70 + 40 * hash01(i, 1, 65), st::treefar, 66 + i);
     }
     scenery::Line bank = scenery::hillline(520, 30, 260, 67);
-    scenery::land(c, bank, sceneh, rgb(0x86b05a), 0.15f, 0, millx + 40);
+    scenery::land(c, bank, sceneh, st::bankgreen, 0.15f, 0, millx + 40);
     // The stream, running to the wheel.
     Path water;
     water.moveto(-10, 600).cubicto(400, 560, 900, 640, 1560, 600).lineto(1560, 690).cubicto(900, 720, 400, 660, -10, 700).close();
-    fill(c, water, lineargradient({0, 560}, {0, 720}, rgb(0x8fc7d0), st::marsh));
-    scenery::ripples(c, 0, 1500, 610, 690, 60, rgb(0xeaf6f2, 0.5f), 68);
+    fill(c, water, lineargradient({0, 560}, {0, 720}, rgb(tone::stream), st::marsh));
+    scenery::ripples(c, 0, 1500, 610, 690, 60, rgb(tone::streamripple, 0.5f), 68);
     scenery::reeds(c, 0, 500, 612, 90, 30, st::foliage, st::wood, 8, 69);
     scenery::tree(c, 180, 560, 300, st::foliagedark, 70);
-    scenery::tree(c, 760, 540, 240, rgb(0x6a9a48), 71);
+    scenery::tree(c, 760, 540, 240, rgb(tone::streamtree), 71);
     // The mill: a stone foot and plastered walls, the roof running off the top.
     Path wall = rect(millx, 0, scenew - millx, groundy);
     dropshadow(c, wall, -12.0f, 0.0f, 12.0f);
@@ -109,8 +149,8 @@ Canvas scene() {
         float x = millx + 40.0f + 1100.0f * hash01(i, 0, 73), y = 30.0f + 330.0f * hash01(i, 1, 73);
         fill(c, ellipse(x, y, 14.0f + 10.0f * hash01(i, 2, 73), 6.0f), fade(darker(plaster, 0.25f), 0.35f));
     }
-    stonewall(c, millx, 380, scenew, groundy, 28.0f, rgb(0x9a8a7a), 74);
-    fill(c, polygon({{millx - 40, 0}, {millx + 200, 0}, {millx - 40, 90}}), lineargradient({0, 0}, {0, 90}, rgb(0x8a3a32), rgb(0x6a2a2a)));
+    stonewall(c, millx, 380, scenew, groundy, 28.0f, rgb(tone::millstone), 74);
+    fill(c, polygon({{millx - 40, 0}, {millx + 200, 0}, {millx - 40, 90}}), lineargradient({0, 0}, {0, 90}, rgb(tone::rooftop), rgb(tone::rooffoot)));
     stroke(c, line(millx - 40, 90, millx + 200, 0), 4.0f, st::ink);
     stroke(c, line(millx, 0, millx, groundy), 3.0f, fade(st::ink, 0.7f));
     window(c, windowx, windowy, Glass::whole);
@@ -118,8 +158,8 @@ Canvas scene() {
     window(c, 2560, 150, Glass::whole);
     fill(c, rect(2300, 30, 200, 22), st::wooddark);
     stroke(c, rect(2300, 30, 200, 22), 2.0f, st::ink);
-    stroke(c, line(2490, 52, 2490, 160), 2.0f, rgb(0x5a4a44));
-    fill(c, circle(2490, 166, 8), rgb(0x5a4a44));
+    stroke(c, line(2490, 52, 2490, 160), 2.0f, st::stonegrey);
+    fill(c, circle(2490, 166, 8), st::stonegrey);
     controlplate(c);
     // The water wheel against the mill's wall.
     Point hub{1420, 515};
@@ -138,18 +178,18 @@ Canvas scene() {
     }
     stroke(wheel, circle(hub.x, hub.y, 124), 14.0f, st::wooddark);
     stroke(wheel, circle(hub.x, hub.y, 124), 2.0f, st::ink);
-    fill(wheel, circle(hub.x, hub.y, 20), rgb(0x5a4a44));
+    fill(wheel, circle(hub.x, hub.y, 20), st::stonegrey);
     draw(c, wheel, at.x, at.y);
     // The wheel's foot stands in the stream.
-    fill(c, water, lineargradient({0, 560}, {0, 720}, rgb(0x8fc7d0, 0.65f), fade(st::marsh, 0.65f)));
+    fill(c, water, lineargradient({0, 560}, {0, 720}, rgb(tone::stream, 0.65f), fade(st::marsh, 0.65f)));
     scenery::ripples(c, 1240, 1560, 620, 690, 24, rgb(pal::white, 0.6f), 75);
     // The ground in front of the mill: a trodden path and weeds.
-    fill(c, rect(millx - 20, groundy, scenew - millx + 20, sceneh - groundy), lineargradient({0, groundy}, {0, sceneh}, rgb(0xa08a64), rgb(0x6f5a40)));
-    scenery::tufts(c, millx, scenew, [](float) { return groundy + 4.0f; }, 60, rgb(0x6f8a3e), 26.0f, 76);
+    fill(c, rect(millx - 20, groundy, scenew - millx + 20, sceneh - groundy), lineargradient({0, groundy}, {0, sceneh}, rgb(tone::groundtop), rgb(tone::groundfoot)));
+    scenery::tufts(c, millx, scenew, [](float) { return groundy + 4.0f; }, 60, rgb(tone::weed), 26.0f, 76);
     for (int i = 0; i < 12; ++i) {
         float x = millx + 40.0f + 1100.0f * hash01(i, 0, 77);
         if (x > 1760 && x < 1910) continue;  // the two stones lie there
-        scenery::rock(c, x, groundy + 40.0f + 14.0f * hash01(i, 1, 77), 20.0f + 14.0f * hash01(i, 2, 77), rgb(0x8a8074), 78 + i);
+        scenery::rock(c, x, groundy + 40.0f + 14.0f * hash01(i, 1, 77), 20.0f + 14.0f * hash01(i, 2, 77), rgb(tone::rock), 78 + i);
     }
     return c;
 }
@@ -251,7 +291,7 @@ Canvas framework() {
     for (float x : {4.0f, 228.0f, 438.0f, 546.0f}) beam(rect(x - 4, 0, 18, 440));
     for (float y : {0.0f, 180.0f, 422.0f}) beam(rect(0, y, 560, 18));
     for (float x : {4.0f, 228.0f, 438.0f, 546.0f})
-        for (float y : {9.0f, 189.0f, 431.0f}) fill(f, circle(x + 5, y, 3.0f), rgb(0x5a4a44));
+        for (float y : {9.0f, 189.0f, 431.0f}) fill(f, circle(x + 5, y, 3.0f), st::stonegrey);
     shadow(c, f, 6, 6, 4.0f, rgb(pal::shade, 0.35f));
     draw(c, f, 0, 0);
     return c;
@@ -259,7 +299,7 @@ Canvas framework() {
 
 Canvas stone(uint32_t seed) {
     Canvas c(50, 40);
-    scenery::rock(c, 25, 36, 44, rgb(seed % 2 ? 0x9a9088 : 0x8a8290), seed);
+    scenery::rock(c, 25, 36, 44, rgb(seed % 2 ? pal::stonelight : tone::stonecool), seed);
     return c;
 }
 
@@ -279,8 +319,8 @@ Canvas shard(int n) {
         pts.push_back({10 + std::cos(rad) * r, 10 + std::sin(rad) * r});
     }
     Path p = polygon(pts);
-    fill(c, p, lineargradient({2, 2}, {18, 18}, rgb(0xeaf6fb), rgb(0x8ab4c8)));
-    stroke(c, p, 1.0f, rgb(0x4f6f8a));
+    fill(c, p, lineargradient({2, 2}, {18, 18}, st::ripplelight, rgb(tone::shardlight)));
+    stroke(c, p, 1.0f, rgb(tone::glassdark));
     return c;
 }
 
@@ -293,8 +333,8 @@ std::vector<Job> chapter6jobs() {
         withglow("story/6/door2.png", "story/6/door2-glow.png", doorpanel),
         png("story/6/framework.png", framework),
         withglow("story/6/s1.png", "story/6/s1-glow.png", lever, 5),
-        png("story/6/sl1.png", [] { return lamp(10, 15, 0xff6a50); }),
-        png("story/6/sl2.png", [] { return lamp(10, 33, 0x8aff6a); }),
+        png("story/6/sl1.png", [] { return lamp(10, 15, tone::redlampon); }),
+        png("story/6/sl2.png", [] { return lamp(10, 33, tone::greenlampon); }),
         png("story/6/sl3.png", [] { return lamp(20, 20, pal::lamplight); }),
         png("story/6/ladder.png", ladder),
         withglow("story/6/stone1.png", "story/6/stone1-glow.png", [] { return stone(81); }),

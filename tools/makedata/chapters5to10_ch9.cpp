@@ -16,6 +16,22 @@ namespace st = style;
 
 namespace sc = scenes::chapter9;
 
+// The ship's and the bay's own colours.
+namespace tone {
+// The ship: its red boot-topping and the deckhouse, and the warm inside behind its side door.
+constexpr uint32_t hullred = 0xa8483c;
+constexpr uint32_t deckhouse = 0xf0e2c0;
+constexpr uint32_t cabinwarm = 0xc88a4a;
+// The gulls over the bay.
+constexpr uint32_t gull = 0x4a4a5a;
+// Anchor Bay: the sky and the shore rocks.
+constexpr uint32_t bayskytop = 0x7fb8e0;
+constexpr uint32_t bayskyfoot = 0xeaf2ea;
+constexpr uint32_t shorerock = 0x7a7480;
+// The sea off the coast in the ending.
+constexpr uint32_t coastsea = 0xa9d2e0;
+}  // namespace tone
+
 constexpr int shipw = sc::shipw, shiph = sc::shiph;  // the ship's picture; its centre is the ship's place
 constexpr float waterline = 368.0f;      // in the ship's picture
 constexpr float gunwale = 200.0f;        // the top of the hull amidships
@@ -27,7 +43,7 @@ constexpr float lightxs[4] = {shipw / 2 + sc::lamps[0].x, shipw / 2 + sc::lamps[
 constexpr float lightys[4] = {shiph / 2 + sc::lamps[0].y, shiph / 2 + sc::lamps[1].y, shiph / 2 + sc::lamps[2].y,
                               shiph / 2 + sc::lamps[3].y};
 
-const Color hullc = st::dusk, hullred = rgb(0xa8483c), deckhouse = rgb(0xf0e2c0);
+const Color hullc = st::dusk, hullred = rgb(tone::hullred), deckhouse = rgb(tone::deckhouse);
 
 void flag(Canvas& c, float x, float y, float w, Color col) {
     Path f;
@@ -49,7 +65,7 @@ void ship(Canvas& c) {
     flag(c, 820, 42, 36, st::gold);
     Path funnel = polygon({{600, 30}, {668, 30}, {662, 140}, {606, 140}});
     fill(c, funnel, lineargradient({600, 0}, {668, 0}, lighter(st::berry, 0.2f), st::berrydark));
-    fill(c, rect(598, 26, 72, 16), rgb(0x3a3a44));
+    fill(c, rect(598, 26, 72, 16), st::lampshade);
     stroke(c, funnel, 2.0f, st::ink);
     // The deckhouse with its windows, the lamp string along it.
     Path house = roundrect(380, 120, 380, gunwale - 118, 8);
@@ -57,12 +73,12 @@ void ship(Canvas& c) {
     stroke(c, house, 2.0f, st::ink);
     fill(c, rect(372, 112, 396, 12), st::wooddark);
     for (float x : {610.0f, 660.0f, 710.0f}) {
-        fill(c, circle(x, 156, 12), rgb(0x4a5a78));
+        fill(c, circle(x, 156, 12), st::porthole);
         stroke(c, circle(x, 156, 13), 3.0f, st::golddark);
     }
     stroke(c, smoothpolyline({{400, 158}, {lightxs[0], lightys[0]}, {lightxs[1], lightys[1]}, {lightxs[2], lightys[2]}, {lightxs[3], lightys[3]}, {575, 186}}), 1.5f, st::ink);
     for (int k = 0; k < 4; ++k) {
-        fill(c, circle(lightxs[k], lightys[k], 5), rgb(0x6a6050));
+        fill(c, circle(lightxs[k], lightys[k], 5), st::deadbulb);
         stroke(c, circle(lightxs[k], lightys[k], 5), 1.2f, st::ink);
     }
     // The hull: a raised bow, the black and red bands, the rail.
@@ -79,18 +95,18 @@ void ship(Canvas& c) {
     for (float x = 340.0f; x < 990.0f; x += 42.0f) stroke(c, line(x, gunwale - 1, x, gunwale - 20), 2.0f, st::paper);
     stroke(c, line(330, gunwale - 20, 994, gunwale - 26), 2.5f, st::paper);
     for (float x : {200.0f, 300.0f, 420.0f, 680.0f, 760.0f, 860.0f}) {
-        fill(c, circle(x, 240, 9), rgb(0x9cc4d4));
+        fill(c, circle(x, 240, 9), st::glasslight);
         stroke(c, circle(x, 240, 10), 2.5f, st::golddark);
     }
     stroke(c, hull, 2.5f, st::ink);
     // The side door's frame, the lever's box by the stern.
     Path doorway = roundrect(doorcx - 37, doorcy - 62, 74, 124, 6);
-    fill(c, doorway, rgb(0x1e1a24));
+    fill(c, doorway, st::gloom);
     stroke(c, doorway, 3.0f, st::golddark);
     Path box = roundrect(levercx - 24, levercy - 14, 40, 34, 4);
     fill(c, box, st::slatelight);
     stroke(c, box, 2.0f, st::ink);
-    fill(c, roundrect(levercx - 4, levercy - 10, 8, 20, 3), rgb(0x1e1a24));
+    fill(c, roundrect(levercx - 4, levercy - 10, 8, 20, 3), st::gloom);
     // The anchor's cathead at the bow.
     stroke(c, polyline({{106, 150}, {102, 18}, {62, 22}}), 6.0f, st::wooddark);
     fill(c, circle(64, 24, 5), st::ink);
@@ -112,7 +128,7 @@ Canvas shipdoor(int frame) {
     Canvas c(70, 120);
     float t = (frame - 1) / 9.0f;
     Path inside = roundrect(2, 2, 66, 116, 5);
-    fill(c, inside, radialgradient({35, 70}, 60.0f, st::windowglow, rgb(0xc88a4a)));
+    fill(c, inside, radialgradient({35, 70}, 60.0f, st::windowglow, rgb(tone::cabinwarm)));
     if (frame > 1) {
         for (float x : {26.0f, 46.0f}) {
             fill(c, circle(x, 58, 5), st::paper);
@@ -122,9 +138,9 @@ Canvas shipdoor(int frame) {
     float w = 66.0f * std::cos(t * 80.0f * 3.14159265f / 180.0f);
     float grow = 6.0f * std::sin(t * 80.0f * 3.14159265f / 180.0f);
     Path leaf = polygon({{2, 2}, {2 + w, 2 - grow}, {2 + w, 118 + grow}, {2, 118}});
-    fill(c, leaf, lineargradient({0, 0}, {70, 0}, rgb(0x8a5a3a), rgb(0x5a3424)));
+    fill(c, leaf, lineargradient({0, 0}, {70, 0}, st::rust, st::rustdark));
     if (w > 20.0f) {
-        fill(c, circle(2 + w * 0.5f, 40, w * 0.18f), rgb(0x9cc4d4));
+        fill(c, circle(2 + w * 0.5f, 40, w * 0.18f), st::glasslight);
         stroke(c, circle(2 + w * 0.5f, 40, w * 0.18f), 2.0f, st::golddark);
         fill(c, circle(2 + w * 0.85f, 66, 3), st::gold);
     }
@@ -193,11 +209,11 @@ Canvas jetty() {
     stroke(c, deck, 2.0f, st::ink);
     for (float x : {160.0f, 620.0f, 1080.0f}) {
         Path b = roundrect(x - 14, top - 4, 28, 36, 8);
-        fill(c, b, lineargradient({x - 14, 0}, {x + 14, 0}, rgb(0x4a5058), rgb(0x22262c)));
-        fill(c, ellipse(x, top - 4, 18, 6), rgb(0x5a6068));
+        fill(c, b, lineargradient({x - 14, 0}, {x + 14, 0}, st::bollardside, st::bollarddark));
+        fill(c, ellipse(x, top - 4, 18, 6), st::bollardtop);
         stroke(c, b, 1.5f, st::ink);
     }
-    stroke(c, smoothpolyline({{160, top + 2}, {60, top + 30}, {0, top + 34}}), 4.0f, rgb(0xd8c8a0));
+    stroke(c, smoothpolyline({{160, top + 2}, {60, top + 30}, {0, top + 34}}), 4.0f, st::ropepale);
     for (float x : {860.0f, 1300.0f}) {
         fill(c, rect(x - 4, 2, 8, top + 20), st::slate);
         fill(c, roundrect(x - 10, 0.5f, 20, 16, 5), st::moonlight);
@@ -207,31 +223,31 @@ Canvas jetty() {
 }
 
 void gull(Canvas& c, float x, float y, float s) {
-    stroke(c, smoothpolyline({{x - s, y}, {x - s * 0.5f, y - s * 0.4f}, {x, y}}), 2.0f, rgb(0x4a4a5a));
-    stroke(c, smoothpolyline({{x, y}, {x + s * 0.5f, y - s * 0.4f}, {x + s, y}}), 2.0f, rgb(0x4a4a5a));
+    stroke(c, smoothpolyline({{x - s, y}, {x - s * 0.5f, y - s * 0.4f}, {x, y}}), 2.0f, rgb(tone::gull));
+    stroke(c, smoothpolyline({{x, y}, {x + s * 0.5f, y - s * 0.4f}, {x + s, y}}), 2.0f, rgb(tone::gull));
 }
 
 Canvas bayscene() {
     Canvas c(scenew, sceneh);
     float horizon = 330.0f;
-    scenery::sky(c, {{0.0f, rgb(0x7fb8e0)}, {horizon, rgb(0xeaf2ea)}, {768.0f, rgb(0xeaf2ea)}});
-    scenery::cloud(c, 400, 120, 360, 100, rgb(pal::white, 0.95f), rgb(0xc6dbe8), 131);
-    scenery::cloud(c, 1300, 80, 300, 80, rgb(pal::white, 0.9f), rgb(0xc6dbe8), 132);
-    scenery::cloud(c, 2200, 140, 380, 96, rgb(pal::white, 0.95f), rgb(0xc6dbe8), 133);
+    scenery::sky(c, {{0.0f, rgb(tone::bayskytop)}, {horizon, rgb(tone::bayskyfoot)}, {768.0f, rgb(tone::bayskyfoot)}});
+    scenery::cloud(c, 400, 120, 360, 100, rgb(pal::white, 0.95f), st::cloudshade, 131);
+    scenery::cloud(c, 1300, 80, 300, 80, rgb(pal::white, 0.9f), st::cloudshade, 132);
+    scenery::cloud(c, 2200, 140, 380, 96, rgb(pal::white, 0.95f), st::cloudshade, 133);
     // The far headland with its lighthouse on the left.
     scenery::Line hill = scenery::hillline(horizon - 4, 60, 200, 134);
     scenery::land(c, [&](float x) { return std::min(horizon + 2.0f, hill(x) + std::max(0.0f, x - 420.0f) * 0.35f); }, horizon + 6,
-                  rgb(0x8aa98e), 0.1f, 0, 720);
+                  st::hillfar, 0.1f, 0, 720);
     Path tower = polygon({{240, 214}, {262, 214}, {268, 290}, {234, 290}});
     fill(c, tower, st::paper);
     for (float y : {230.0f, 258.0f}) fill(c, rect(236, y, 30, 10), st::berry);
     fill(c, rect(236, 200, 30, 14), st::windowglow);
     fill(c, polygon({{232, 200}, {270, 200}, {251, 184}}), st::berrydark);
-    fill(c, rect(0, horizon, scenew, sceneh - horizon), lineargradient({0, horizon}, {0, sceneh}, rgb(0x9cc9dc), st::marshdark));
-    scenery::ripples(c, 0, scenew, horizon + 6, sceneh - 6, 260, rgb(0xeaf6fb, 0.45f), 135);
+    fill(c, rect(0, horizon, scenew, sceneh - horizon), lineargradient({0, horizon}, {0, sceneh}, st::waterlight, st::marshdark));
+    scenery::ripples(c, 0, scenew, horizon + 6, sceneh - 6, 260, rgb(pal::ripplelight, 0.45f), 135);
     for (int i = 0; i < 7; ++i) gull(c, 300.0f + 340.0f * i, 170.0f + 60.0f * hash01(i, 0, 136), 12.0f + 6.0f * hash01(i, 1, 136));
     // Shore rocks at the far left, a buoy in the bay.
-    for (int i = 0; i < 6; ++i) scenery::rock(c, 40.0f + 90.0f * i, 700.0f + 40.0f * hash01(i, 0, 137), 90.0f + 50.0f * hash01(i, 1, 137), rgb(0x7a7480), 138 + i);
+    for (int i = 0; i < 6; ++i) scenery::rock(c, 40.0f + 90.0f * i, 700.0f + 40.0f * hash01(i, 0, 137), 90.0f + 50.0f * hash01(i, 1, 137), rgb(tone::shorerock), 138 + i);
     fill(c, roundrect(600, 470, 26, 40, 8), st::berry);
     stroke(c, roundrect(600, 470, 26, 40, 8), 2.0f, st::ink);
     return c;
@@ -242,21 +258,21 @@ Canvas bayscene() {
 Canvas coastscene() {
     Canvas c(scenew, sceneh);
     constexpr float horizon = 392.0f;
-    fill(c, rect(0, horizon, scenew, sceneh - horizon), lineargradient({0, horizon}, {0, sceneh}, rgb(0xa9d2e0), st::marsh));
+    fill(c, rect(0, horizon, scenew, sceneh - horizon), lineargradient({0, horizon}, {0, sceneh}, rgb(tone::coastsea), st::marsh));
     scenery::ripples(c, 0, scenew, horizon + 4, sceneh - 6, 260, rgb(pal::white, 0.45f), 141);
     // The marsh kingdom rising on the right, the cottage at its top.
     scenery::Line far = scenery::hillline(360, 70, 300, 142);
     scenery::Line coast = [far](float x) { return std::min(horizon + 4.0f, far(x) + std::max(0.0f, 1900.0f - x) * 0.3f); };
-    scenery::land(c, coast, horizon + 8.0f, rgb(0x9fbf8a), 0.1f, 1300, scenew);
+    scenery::land(c, coast, horizon + 8.0f, st::hillpale, 0.1f, 1300, scenew);
     for (int i = 0; i < 12; ++i) {
         float x = 1900.0f + 95.0f * i + 30.0f * hash01(i, 0, 143);
-        scenery::tree(c, x, coast(x) + 10, 60 + 40 * hash01(i, 1, 143), rgb(0x7aa868), 144 + i);
+        scenery::tree(c, x, coast(x) + 10, 60 + 40 * hash01(i, 1, 143), st::treefar, 144 + i);
     }
     scenery::Line nearl = [](float x) {
         return 560.0f - std::max(0.0f, x - 1500.0f) * 0.1f + 20.0f * scenery::wave(x, 200, 145) + std::max(0.0f, 1720.0f - x) * 1.1f;
     };
     // A strip of beach where the land meets the sea.
-    scenery::land(c, [&](float x) { return nearl(x) - 14.0f; }, sceneh, rgb(0xe6d3a0), 0.1f, 1400, scenew);
+    scenery::land(c, [&](float x) { return nearl(x) - 14.0f; }, sceneh, st::sand, 0.1f, 1400, scenew);
     scenery::land(c, nearl, sceneh, st::meadow, 0.2f, 1400, scenew);
     scenery::cottage(c, 2300, nearl(2300) + 6, 150, 130, {}, 146);
     scenery::tree(c, 2480, nearl(2480) + 10, 260, st::foliagedark, 147);
@@ -296,7 +312,7 @@ Canvas smallship() {
     // Murklings waving at the rail.
     for (int i = 0; i < 7; ++i) {
         float x = ox + 110.0f + 22.0f * i, y = oy + 52.0f;
-        Color body = i % 3 == 0 ? rgb(0x6a5a80) : i % 3 == 1 ? rgb(0x5e6f4a) : rgb(0x4f7a6a);
+        Color body = i % 3 == 0 ? st::duskviolet : i % 3 == 1 ? st::murklingolive : st::murklingteal;
         fill(c, ellipse(x, y, 8, 9), body);
         stroke(c, ellipse(x, y, 8, 9), 1.2f, st::ink);
         fill(c, circle(x - 3, y - 2, 2.5f), st::paper);

@@ -14,9 +14,27 @@ using namespace ui;
 
 namespace {
 
+// The particles' own colours, by what they paint.
+namespace tone {
+// The splat of berry juice: the blob and its droplets.
+constexpr uint32_t juice = 0xb83a5a;
+constexpr uint32_t juicedeep = 0x6a1a3a;
+constexpr uint32_t juicedrop = 0x9a2a4a;
+// The bits of fruit: a lemon slice and its pip.
+constexpr uint32_t lemonslice = 0xf0c84a;
+constexpr uint32_t pip = 0x9a5a2a;
+// The feather's quill.
+constexpr uint32_t quill = 0xf8efe0;
+// The green sparkle.
+constexpr uint32_t sparklegreen = 0x8ef07a;
+// The confetti and the feathers, by number from 1.
+constexpr uint32_t confetti[] = {0, 0xf0584a, pal::gold, 0x5a9af0, 0x6cd05a, 0xb07ae8};
+constexpr uint32_t feathers[] = {0, pal::amber, 0x3a3440, pal::skyblue, 0xf0e6d0, pal::berry};
+}  // namespace tone
+
 // One colour per number, shared by glb, glo and star n: red, green, blue, gold, light
 // yellow, violet, yellow, cyan, orange.
-const uint32_t sparkcolours[] = {0, 0xf0584a, 0x6cd05a, 0x5a9af0, 0xf4b432, 0xfff2a0, 0xb07ae8, 0xffe040, 0x5ae0e8, 0xff9a3a};
+const uint32_t sparkcolours[] = {0, 0xf0584a, 0x6cd05a, 0x5a9af0, 0xf4b432, pal::sparkgold, 0xb07ae8, 0xffe040, 0x5ae0e8, 0xff9a3a};
 
 // Light-blended pictures add everything they hold: fade them to nothing at a circle
 // inside their edges, whatever a blur spread out.
@@ -63,8 +81,8 @@ Canvas colourstar(int n) {
 
 Canvas fallingstar() {
     Canvas c(32, 32);
-    softglow(c, 16.0f, 16.0f, 15.0f, rgb(0xfff0a0, 0.5f));
-    starshape(c, 16.0f, 16.5f, 11.5f, rgb(0xfbd84a), 1.0f);
+    softglow(c, 16.0f, 16.0f, 15.0f, rgb(pal::twinklelight, 0.5f));
+    starshape(c, 16.0f, 16.5f, 11.5f, style::sungold, 1.0f);
     return c;
 }
 
@@ -79,7 +97,7 @@ Canvas sparkle(uint32_t colour) {
 
 Canvas question() {
     Canvas c(48, 48);
-    softglow(c, 24.0f, 24.0f, 23.0f, rgb(0xfff0a0, 0.45f));
+    softglow(c, 24.0f, 24.0f, 23.0f, rgb(pal::twinklelight, 0.45f));
     LabelLook l;
     l.size = 40.0f;
     l.fill = goldlight;
@@ -102,11 +120,11 @@ Canvas splat(int n) {
     }
     Canvas s(72, 72);
     Path blob = smoothpolygon(pts);
-    fill(s, blob, radialgradient({32, 30}, 34.0f, rgb(0xb83a5a), rgb(0x6a1a3a)));
+    fill(s, blob, radialgradient({32, 30}, 34.0f, rgb(tone::juice), rgb(tone::juicedeep)));
     for (int i = 0; i < 6; ++i) {
         float a = (i * 60.0f + n * 23.0f) * 3.14159265f / 180.0f;
         float r = 29.0f + 4.0f * hash01(i, n, 43);
-        fill(s, circle(36.0f + r * std::cos(a), 36.0f + r * std::sin(a), 2.0f + 2.5f * hash01(i, n, 44)), rgb(0x9a2a4a));
+        fill(s, circle(36.0f + r * std::cos(a), 36.0f + r * std::sin(a), 2.0f + 2.5f * hash01(i, n, 44)), rgb(tone::juicedrop));
     }
     outline(s, 1.2f, fade(ink, 0.8f));
     fill(s, ellipse(28.0f, 27.0f, 7.0f, 4.0f), rgb(pal::white, 0.35f));
@@ -124,12 +142,12 @@ Canvas cardpart(int n) {
     };
     Path piece = polygon(shapes[n - 1]);
     Canvas s(48, 64);
-    fill(s, piece, lineargradient({0, 0}, {0, 64}, rgb(0x3f8a82), rgb(0x235453)));
+    fill(s, piece, lineargradient({0, 0}, {0, 64}, style::cardbackteal, style::cardbackdark));
     for (int i = -8; i < 12; ++i) {
-        stroke(s, makedata::line(i * 10.0f, 0.0f, i * 10.0f + 64.0f, 64.0f), 1.0f, rgb(0xbfe6da, 0.45f));
-        stroke(s, makedata::line(i * 10.0f, 0.0f, i * 10.0f - 64.0f, 64.0f), 1.0f, rgb(0xbfe6da, 0.45f));
+        stroke(s, makedata::line(i * 10.0f, 0.0f, i * 10.0f + 64.0f, 64.0f), 1.0f, rgb(pal::cardbackline, 0.45f));
+        stroke(s, makedata::line(i * 10.0f, 0.0f, i * 10.0f - 64.0f, 64.0f), 1.0f, rgb(pal::cardbackline, 0.45f));
     }
-    stroke(s, polyline({shapes[n - 1][0], shapes[n - 1][1]}), 5.0f, rgb(0xfbf1d8));  // a bit of the cream border
+    stroke(s, polyline({shapes[n - 1][0], shapes[n - 1][1]}), 5.0f, style::cardcream);  // a bit of the cream border
     clip(s, fillmask(piece, 48, 64));
     outline(s, 1.2f, ink);
     shadow(c, s, 0.0f, 1.5f, 1.5f, shadowink);
@@ -138,9 +156,8 @@ Canvas cardpart(int n) {
 }
 
 Canvas confetti(int n) {
-    static const uint32_t colours[] = {0, 0xf0584a, pal::gold, 0x5a9af0, 0x6cd05a, 0xb07ae8};
     Canvas c(12, 12);
-    Color col = rgb(colours[n]);
+    Color col = rgb(tone::confetti[n]);
     Path p;
     switch (n % 3) {
         case 0: p = circle(6.0f, 6.0f, 4.5f); break;
@@ -158,24 +175,24 @@ Canvas fruitpart(int n) {
     Canvas s(32, 32);
     switch (n) {
         case 1: {  // apple slice
-            fill(s, pie(16, 18, 13, 180, 360), rgb(0xd4473a));
-            fill(s, pie(16, 18, 11, 180, 360), rgb(0xfff2d0));
-            fill(s, ellipse(13, 13, 1.5f, 2.5f), rgb(0x5a3a22));
-            fill(s, ellipse(19, 13, 1.5f, 2.5f), rgb(0x5a3a22));
+            fill(s, pie(16, 18, 13, 180, 360), style::applered);
+            fill(s, pie(16, 18, 11, 180, 360), style::starlight);
+            fill(s, ellipse(13, 13, 1.5f, 2.5f), style::mud);
+            fill(s, ellipse(19, 13, 1.5f, 2.5f), style::mud);
             break;
         }
         case 2: fruit(s, 2, place(16, 16, 26, 20)); break;
         case 3: fruit(s, 3, place(16, 16, 26)); break;
         case 4: {  // plum half
-            fill(s, ellipse(16, 16, 12, 13), rgb(0x7a3f8c));
-            fill(s, ellipse(16, 16, 10, 11), rgb(0xf0c84a));
-            fill(s, ellipse(16, 17, 4, 6), rgb(0x9a5a2a));
+            fill(s, ellipse(16, 16, 12, 13), style::plumfruit);
+            fill(s, ellipse(16, 16, 10, 11), rgb(tone::lemonslice));
+            fill(s, ellipse(16, 17, 4, 6), rgb(tone::pip));
             break;
         }
         case 5: {  // lemon wheel
-            fill(s, circle(16, 16, 12), rgb(0xf2d040));
-            fill(s, circle(16, 16, 10), rgb(0xfff2a0));
-            for (int i = 0; i < 8; ++i) stroke(s, makedata::line(16, 16, 16 + 10 * std::cos(i * 0.785f), 16 + 10 * std::sin(i * 0.785f)), 1.0f, rgb(0xf2d040));
+            fill(s, circle(16, 16, 12), style::coingold);
+            fill(s, circle(16, 16, 10), style::sparkgold);
+            for (int i = 0; i < 8; ++i) stroke(s, makedata::line(16, 16, 16 + 10 * std::cos(i * 0.785f), 16 + 10 * std::sin(i * 0.785f)), 1.0f, style::coingold);
             break;
         }
         default: fruit(s, 6, place(16, 16, 24)); break;
@@ -186,9 +203,8 @@ Canvas fruitpart(int n) {
 }
 
 Canvas feather(int n) {
-    static const uint32_t colours[] = {0, 0xe8a23c, 0x3a3440, 0x6ab4e4, 0xf0e6d0, pal::berry};
     Canvas c(40, 20);
-    Color col = rgb(colours[n]);
+    Color col = rgb(tone::feathers[n]);
     Path vane = Path().moveto(3, 10).cubicto(10, 1, 28, 1, 37, 8).cubicto(28, 17, 10, 18, 3, 10).close();
     fill(c, vane, lineargradient({0, 2}, {0, 18}, lighter(col, 0.3f), darker(col, 0.2f)));
     for (int i = 0; i < 6; ++i) {
@@ -197,7 +213,7 @@ Canvas feather(int n) {
         stroke(c, makedata::line(x, 10.0f, x + 3.0f, 16.0f), 0.8f, fade(darker(col, 0.35f), 0.8f));
     }
     stroke(c, vane, 1.2f, fade(ink, 0.8f));
-    stroke(c, Path().moveto(1, 11).quadto(18, 9, 36, 8), 1.3f, rgb(0xf8efe0));
+    stroke(c, Path().moveto(1, 11).quadto(18, 9, 36, 8), 1.3f, rgb(tone::quill));
     return c;
 }
 
@@ -206,8 +222,8 @@ Canvas feather(int n) {
 std::vector<Job> effectsjobs() {
     std::vector<Job> jobs = {
         picture("effects/question.png", question),
-        picture("effects/sparkle.png", [] { return sparkle(0xfff2c0); }),
-        picture("effects/sparkle-green.png", [] { return sparkle(0x8ef07a); }),
+        picture("effects/sparkle.png", [] { return sparkle(pal::glint); }),
+        picture("effects/sparkle-green.png", [] { return sparkle(tone::sparklegreen); }),
         picture("effects/star.png", fallingstar),
     };
     for (int n = 1; n <= 9; ++n) {

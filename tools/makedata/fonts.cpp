@@ -13,6 +13,12 @@ namespace makedata {
 
 namespace {
 
+// The fonts' own colours.
+namespace tone {
+// The dark ink of the map roll's text.
+constexpr uint32_t rollink = 0x4e3424;
+}  // namespace tone
+
 // How one font's cells are drawn. The ink of a glyph spans its cell width minus `inset`
 // from `pen` on, so that its rim stays inside the width; with the engine's advance
 // (width - 2, or - 1 for the large fonts) the rims of two neighbours then meet and never
@@ -43,7 +49,7 @@ const FontLook looks[] = {
     {"texts/fhead.png", 28, 28, glyphlarge, 16.6f, 3.0f, 1.5f, 20.0f, 1.5f, white, warm, ink, 1},
     {"texts/ftext2.png", 20, 19, glyphsmall, 11.4f, 3.0f, 2.0f, 13.0f, 1.0f, white, white, ink, 0},
     // The map roll's paper: dark ink, no rim.
-    {"texts/ftext4.png", 20, 19, glyphsmall, 11.4f, 3.0f, 2.0f, 13.0f, 0.0f, rgb(0x4e3424), ink, ink, 0},
+    {"texts/ftext4.png", 20, 19, glyphsmall, 11.4f, 3.0f, 2.0f, 13.0f, 0.0f, rgb(tone::rollink), ink, ink, 0},
 };
 
 // The glyph's outline squeezed (or slightly widened) so that its ink fills its width

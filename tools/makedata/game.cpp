@@ -13,11 +13,35 @@ using namespace ui;
 
 namespace {
 
+// The bars', meters' and stars' own colours.
+namespace tone {
+// The bars' planks: their wood and the light top edge.
+constexpr uint32_t planktop = 0xa8743f;
+constexpr uint32_t plankfoot = 0x7a4c2a;
+constexpr uint32_t plankedge = 0xe8c08a;
+// The dark recesses, and the recess under each extra slot.
+constexpr uint32_t recess = 0x3a2a22;
+constexpr uint32_t extrarecess = 0x4a3428;
+// The hot end of the combo bar.
+constexpr uint32_t combohot = 0xe0583c;
+// The flower bars: the hill behind the plants, the front of the box and the shade of its border stones.
+constexpr uint32_t hillfoot = 0x3f5a2a;
+constexpr uint32_t boxfoot = 0x4e3220;
+constexpr uint32_t pebbledark = 0x7a7268;
+// The result stars: the empty place and its rim, the gold star, the star with its glow, the grey star.
+constexpr uint32_t starhollow = 0x2a1c14;
+constexpr uint32_t starhollowrim = 0xfff0d0;
+constexpr uint32_t stargold = 0xf8d860;
+constexpr uint32_t starglow = 0xffe070;
+constexpr uint32_t starbright = 0xf0a81c;
+constexpr uint32_t stargrey = 0x9a9aa8;
+}  // namespace tone
+
 // Planks across the whole width between y0 and y1, their joints spread unevenly.
 void planks(Canvas& c, float y0, float y1, uint32_t seed) {
     float w = static_cast<float>(c.width());
     Canvas b(c.width(), c.height());
-    fill(b, rect(0.0f, y0, w, y1 - y0), lineargradient({0, y0}, {0, y1}, rgb(0xa8743f), rgb(0x7a4c2a)));
+    fill(b, rect(0.0f, y0, w, y1 - y0), lineargradient({0, y0}, {0, y1}, rgb(tone::planktop), rgb(tone::plankfoot)));
     grain(b, Grain::wood, 0.22f, 30.0f, seed);
     float h = (y1 - y0) / 2.0f;
     for (int row = 0; row < 2; ++row) {
@@ -30,7 +54,7 @@ void planks(Canvas& c, float y0, float y1, uint32_t seed) {
         }
     }
     // Light top edge, dark rim at the edges.
-    stroke(b, line(0.0f, y0 + 2.0f, w, y0 + 2.0f), 1.5f, rgb(0xe8c08a, 0.55f));
+    stroke(b, line(0.0f, y0 + 2.0f, w, y0 + 2.0f), 1.5f, rgb(tone::plankedge, 0.55f));
     stroke(b, line(0.0f, y0 + 0.5f, w, y0 + 0.5f), 1.5f, ink);
     stroke(b, line(0.0f, y1 - 0.5f, w, y1 - 0.5f), 2.0f, ink);
     draw(c, b, 0.0f, 0.0f);
@@ -48,7 +72,7 @@ void garland(Canvas& c, float y, bool hangdown, uint32_t seed) {
             vine.lineto(static_cast<float>(x), yy);
     }
     stroke(c, vine, 4.0f, ink);
-    stroke(c, vine, 2.4f, rgb(0x4f7a2c));
+    stroke(c, vine, 2.4f, style::vinegreen);
     for (float x = 8.0f; x < w; x += 24.0f) {
         int i = static_cast<int>(x / 24.0f);
         float yy = y + 3.0f * std::sin(x * 2.0f * 3.14159265f / 96.0f);
@@ -57,7 +81,7 @@ void garland(Canvas& c, float y, bool hangdown, uint32_t seed) {
         drawleaf(c, x, yy, 13.0f, 7.0f, a, i % 3 == 0 ? pal::leaflight : pal::leaf);
         if (i % 4 == 2) {
             fill(c, circle(x + 3.0f, yy + (hangdown ? 7.0f : -7.0f), 3.2f), ink);
-            fill(c, circle(x + 3.0f, yy + (hangdown ? 7.0f : -7.0f), 2.2f), rgb(0xe05a4a));
+            fill(c, circle(x + 3.0f, yy + (hangdown ? 7.0f : -7.0f), 2.2f), style::redberry);
         }
     }
 }
@@ -83,13 +107,13 @@ Canvas gameuidown() {
 }
 
 // A dark recess for light text or a fill: rounded, shadowed inside.
-void recess(Canvas& c, float x, float y, float w, float h, float r, Color base = rgb(0x3a2a22)) {
-    fill(c, roundrect(x - 1.5f, y - 1.5f, w + 3.0f, h + 3.0f, r + 1.5f), rgb(0xe8c08a, 0.5f));
+void recess(Canvas& c, float x, float y, float w, float h, float r, Color base = rgb(tone::recess)) {
+    fill(c, roundrect(x - 1.5f, y - 1.5f, w + 3.0f, h + 3.0f, r + 1.5f), rgb(tone::plankedge, 0.5f));
     fill(c, roundrect(x, y, w, h, r), lineargradient({0, y}, {0, y + h}, darker(base, 0.3f), base));
     Canvas inner(c.width(), c.height());
     fill(inner, roundrect(x, y + 2.0f, w, h, r), rgb(pal::white));
     Canvas cut(c.width(), c.height());
-    fill(cut, roundrect(x, y, w, h, r), rgb(0x000000, 0.5f));
+    fill(cut, roundrect(x, y, w, h, r), rgb(pal::pureblack, 0.5f));
     draw(cut, inner, 0.0f, 0.0f, 1.0f, Blend::erase);
     draw(c, cut, 0.0f, 0.0f);
 }
@@ -110,14 +134,14 @@ Canvas combobar() {
 Canvas combofill() {
     Canvas c(280, 18);
     Path bar = roundrect(0.0f, 0.0f, 280.0f, 18.0f, 7.0f);
-    fill(c, bar, lineargradient({0, 0}, {280, 0}, {{0.0f, rgb(0x5fb04a)}, {0.55f, style::gold}, {1.0f, rgb(0xe0583c)}}));
+    fill(c, bar, lineargradient({0, 0}, {280, 0}, {{0.0f, style::sprout}, {0.55f, style::gold}, {1.0f, rgb(tone::combohot)}}));
     // Gloss and a gentle stripe so the meter reads as moving.
     Canvas s(280, 18);
     for (int i = -2; i < 30; ++i) fill(s, polygon({{i * 12.0f, 18}, {i * 12.0f + 6, 18}, {i * 12.0f + 14, 0}, {i * 12.0f + 8, 0}}), rgb(pal::white, 0.12f));
     fill(s, roundrect(3.0f, 2.0f, 274.0f, 6.0f, 3.0f), rgb(pal::white, 0.35f));
     clip(s, fillmask(bar, 280, 18));
     draw(c, s, 0.0f, 0.0f);
-    stroke(c, line(0.0f, 17.0f, 280.0f, 17.0f), 1.5f, rgb(0x000000, 0.12f));
+    stroke(c, line(0.0f, 17.0f, 280.0f, 17.0f), 1.5f, rgb(pal::pureblack, 0.12f));
     clip(c, fillmask(bar, 280, 18));
     return c;
 }
@@ -140,7 +164,7 @@ Canvas pointsbar() {
 Canvas head() {
     Canvas c(30, 30);
     Canvas h(30, 30);
-    froghead(h, place(15.0f, 16.0f, 27.0f), rgb(0x86bf58), Hat::none, berry);
+    froghead(h, place(15.0f, 16.0f, 27.0f), style::froggreen, Hat::none, berry);
     shadow(c, h, 0.0f, 1.0f, 1.0f, shadowink);
     draw(c, h, 0.0f, 0.0f);
     return c;
@@ -151,8 +175,8 @@ Canvas cardometer() {
     // A small card stack behind the number badge tells what is counted.
     Canvas back(64, 56);
     fill(back, roundrect(40.0f, 4.0f, 20.0f, 28.0f, 3.0f), ink);
-    fill(back, roundrect(41.2f, 5.2f, 17.6f, 25.6f, 2.2f), rgb(0x3f8a82));
-    stroke(back, roundrect(43.0f, 7.0f, 14.0f, 22.0f, 1.5f), 1.0f, rgb(0xbfe6da, 0.8f));
+    fill(back, roundrect(41.2f, 5.2f, 17.6f, 25.6f, 2.2f), style::cardbackteal);
+    stroke(back, roundrect(43.0f, 7.0f, 14.0f, 22.0f, 1.5f), 1.0f, rgb(pal::cardbackline, 0.8f));
     PanelLook l = woodlook();
     l.radius = 16.0f;
     l.shadowsigma = 2.0f;
@@ -187,7 +211,7 @@ Canvas flowerbar() {
     Canvas p(490, 120);
     // The hill behind the plants rises a little above their feet.
     Path hill = arched(moundx0, moundx1, -16.0f, 120.0f, 0.0f);
-    fill(p, hill, lineargradient({0, 50}, {0, 120}, style::foliage, rgb(0x3f5a2a)));
+    fill(p, hill, lineargradient({0, 50}, {0, 120}, style::foliage, rgb(tone::hillfoot)));
     grain(p, Grain::grass, 0.25f, 6.0f, 17);
     Path ridge;
     for (float x = moundx0; x <= moundx1 + 0.1f; x += 4.0f) {
@@ -216,7 +240,7 @@ Canvas flowerbar2() {
     Canvas p(370, 40);
     Path front = arched(moundx0, moundx1, 0.0f, 60.0f, oy);
     front.transform(translation(-ox, 0.0f));
-    fill(p, front, lineargradient({0, 0}, {0, 40}, rgb(0x7a5232), rgb(0x4e3220)));
+    fill(p, front, lineargradient({0, 0}, {0, 40}, style::basketbrown, rgb(tone::boxfoot)));
     grain(p, Grain::stone, 0.2f, 5.0f, 23);
     // A border of round stones along the top of the front.
     for (float x = moundx0 + 4.0f; x < moundx1; x += 11.0f) {
@@ -224,7 +248,7 @@ Canvas flowerbar2() {
         float r = 5.0f + 1.5f * hash01(static_cast<int>(x), 1, 3);
         fill(p, ellipse(x - ox + 5.0f, y, r + 1.2f, r * 0.8f + 1.2f), ink);
         fill(p, ellipse(x - ox + 5.0f, y, r, r * 0.8f),
-             radialgradient({x - ox + 3.0f, y - 2.0f}, r * 1.4f, rgb(0xc8c0b0), rgb(0x7a7268)));
+             radialgradient({x - ox + 3.0f, y - 2.0f}, r * 1.4f, style::stonepale, rgb(tone::pebbledark)));
     }
     clip(p, fillmask(front, 370, 40));
     for (float x = moundx0 + 4.0f; x < moundx1; x += 11.0f) {
@@ -232,7 +256,7 @@ Canvas flowerbar2() {
         float r = 5.0f + 1.5f * hash01(static_cast<int>(x), 1, 3);
         fill(p, ellipse(x - ox + 5.0f, y, r + 1.2f, r * 0.8f + 1.2f), ink);
         fill(p, ellipse(x - ox + 5.0f, y, r, r * 0.8f),
-             radialgradient({x - ox + 3.0f, y - 2.0f}, r * 1.4f, rgb(0xc8c0b0), rgb(0x7a7268)));
+             radialgradient({x - ox + 3.0f, y - 2.0f}, r * 1.4f, style::stonepale, rgb(tone::pebbledark)));
         if (static_cast<int>(x) % 3 == 0) drawleaf(p, x - ox + 2.0f, y - 3.0f, 8.0f, 4.0f, -120.0f, pal::leaf);
     }
     draw(c, p, 0.0f, 0.0f);
@@ -248,9 +272,9 @@ Canvas extrabar() {
     panel(c, 3.0f, 4.0f, 334.0f, 72.0f, l);
     // A recess under each slot: the card's lower part stands in it (cards end 56 px down).
     for (float x : {18.0f, 120.0f, 222.0f}) {
-        recess(c, x, 10.0f, 96.0f, 50.0f, 6.0f, rgb(0x4a3428));
+        recess(c, x, 10.0f, 96.0f, 50.0f, 6.0f, rgb(tone::extrarecess));
         Path dash = roundrect(x + 5.0f, 15.0f, 86.0f, 60.0f, 5.0f);
-        stroke(c, dash, 1.2f, rgb(0xe8c08a, 0.25f));
+        stroke(c, dash, 1.2f, rgb(tone::plankedge, 0.25f));
     }
     garland(c, 70.0f, false, 41);
     clip(c, fillmask(roundrect(0.0f, 0.0f, 340.0f, 80.0f, 12.0f), 340, 80));
@@ -274,20 +298,20 @@ Canvas resultstar(int n) {
         case 1: {
             Path p = star(36.0f, 38.0f, 31.0f, 15.5f, 5);
             stroke(s, p, 6.0f, fade(ink, 0.6f));
-            fill(s, p, rgb(0x2a1c14, 0.35f));
-            stroke(s, star(36.0f, 38.0f, 27.0f, 13.0f, 5), 1.5f, rgb(0xfff0d0, 0.35f));
+            fill(s, p, rgb(tone::starhollow, 0.35f));
+            stroke(s, star(36.0f, 38.0f, 27.0f, 13.0f, 5), 1.5f, rgb(tone::starhollowrim, 0.35f));
             break;
         }
-        case 2: starshape(s, 36.0f, 38.0f, 31.0f, rgb(0xf8d860), 2.0f); break;
+        case 2: starshape(s, 36.0f, 38.0f, 31.0f, rgb(tone::stargold), 2.0f); break;
         case 3: {
-            softglow(c, 36.0f, 38.0f, 36.0f, rgb(0xffe070, 0.7f));
-            starshape(s, 36.0f, 38.0f, 31.0f, rgb(0xf0a81c), 2.0f);
+            softglow(c, 36.0f, 38.0f, 36.0f, rgb(tone::starglow, 0.7f));
+            starshape(s, 36.0f, 38.0f, 31.0f, rgb(tone::starbright), 2.0f);
             twinkle(s, 54.0f, 20.0f, 9.0f, style::lampcore);
             twinkle(s, 20.0f, 50.0f, 6.0f, style::lampcore);
             break;
         }
         default: {
-            starshape(s, 36.0f, 38.0f, 31.0f, rgb(0x9a9aa8), 2.0f);
+            starshape(s, 36.0f, 38.0f, 31.0f, rgb(tone::stargrey), 2.0f);
             Path crack = polyline({{30, 10}, {38, 26}, {31, 36}, {42, 48}, {36, 64}});
             stroke(s, crack, 3.0f, fade(ink, 0.85f));
             break;

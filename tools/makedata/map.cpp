@@ -12,6 +12,19 @@ namespace {
 using scenery::png;
 namespace st = style;
 
+// The map's own colours, by what they paint.
+namespace tone {
+// The level markers: plain, lost, and the stars of won and best.
+constexpr uint32_t markerplain = 0xb9a88a;
+constexpr uint32_t markerlost = 0x9a8e86;
+constexpr uint32_t starwon = 0xe9eef2;
+constexpr uint32_t starbest = 0xfff3b8;
+// The wooden bars and the name sign.
+constexpr uint32_t bandtop = 0xa7764a;
+constexpr uint32_t bandfoot = 0x734a2b;
+constexpr uint32_t signtop = 0x8e5f38;
+}  // namespace tone
+
 // ---- level markers: 32 x 32 tokens, the plain one also the hit shape of every marker
 
 constexpr int tokensize = 32;
@@ -34,14 +47,14 @@ void tokenstar(Canvas& c, Color base) {
 
 Canvas markerplain() {
     Canvas c(tokensize, tokensize);
-    token(c, rgb(0xb9a88a), st::paper);
+    token(c, rgb(tone::markerplain), st::paper);
     fill(c, circle(16.0f, 16.0f, 3.0f), fade(st::inksoft, 0.7f));
     return c;
 }
 
 Canvas markerlost() {
     Canvas c(tokensize, tokensize);
-    token(c, rgb(0x9a8e86), st::paper);
+    token(c, rgb(tone::markerlost), st::paper);
     for (float a : {45.0f, -45.0f}) {
         Path bar = roundrect(8.5f, 14.0f, 15.0f, 4.0f, 2.0f);
         bar.transform(rotation(a, {16.0f, 16.0f}));
@@ -54,14 +67,14 @@ Canvas markerlost() {
 Canvas markerwon() {
     Canvas c(tokensize, tokensize);
     token(c, st::moss, st::mosslight);
-    tokenstar(c, rgb(0xe9eef2));
+    tokenstar(c, rgb(tone::starwon));
     return c;
 }
 
 Canvas markerbest() {
     Canvas c(tokensize, tokensize);
     token(c, st::gold, st::goldlight);
-    tokenstar(c, rgb(0xfff3b8));
+    tokenstar(c, rgb(tone::starbest));
     fill(c, ellipse(11.0f, 9.5f, 4.0f, 2.0f), rgb(pal::white, 0.55f));
     return c;
 }
@@ -106,7 +119,7 @@ void woodband(Canvas& c, float y0, float y1, bool trimtop) {
     float w = static_cast<float>(c.width());
     Path body = rect(-4.0f, y0, w + 8.0f, y1 - y0);
     Canvas b(c.width(), c.height());
-    fill(b, body, lineargradient({0, y0}, {0, y1}, rgb(0xa7764a), rgb(0x734a2b)));
+    fill(b, body, lineargradient({0, y0}, {0, y1}, rgb(tone::bandtop), rgb(tone::bandfoot)));
     grain(b, Grain::wood, 0.14f, 30.0f, 5);
     float trim = trimtop ? y0 : y1 - 9.0f;
     fill(b, rect(-4.0f, trim, w + 8.0f, 9.0f), lineargradient({0, trim}, {0, trim + 9.0f}, st::woodlight, st::wood));
@@ -157,7 +170,7 @@ Canvas namesign() {
     st::softshadow(c, plank, 0.0f, 2.0f, 1.5f);
     fill(c, plank, st::ink);
     Canvas wood(210, 40);
-    fill(wood, roundrect(5, 4, 200, 30, 13), lineargradient({0, 4}, {0, 34}, rgb(0x8e5f38), rgb(0x5e3b22)));
+    fill(wood, roundrect(5, 4, 200, 30, 13), lineargradient({0, 4}, {0, 34}, rgb(tone::signtop), st::beamdark));
     grain(wood, Grain::wood, 0.12f, 18.0f, 10);
     stroke(wood, roundrect(8, 7, 194, 24, 10), 1.0f, fade(st::woodlight, 0.6f));
     draw(c, wood, 0, 0);

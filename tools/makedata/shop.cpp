@@ -13,6 +13,25 @@ namespace {
 using scenery::png;
 namespace st = style;
 
+// The shop's own colours, by what they paint.
+namespace tone {
+// The goods on the shelves: red and yellow glass.
+constexpr uint32_t glassred = 0xc0473c;
+constexpr uint32_t glassyellow = 0xe8b13a;
+// The board wall.
+constexpr uint32_t walltop = 0xb08458;
+constexpr uint32_t wallfoot = 0x8a6440;
+// The window on the marsh.
+constexpr uint32_t viewskytop = 0x9fd0e6;
+constexpr uint32_t viewskyfoot = 0xe8f1e0;
+// The counter, and the calm over the room.
+constexpr uint32_t countertop = 0x9e6e42;
+constexpr uint32_t calm = 0x8a6a50;
+// The card's niche in an item field.
+constexpr uint32_t nichetop = 0x3e2a1c;
+constexpr uint32_t nichefoot = 0x5e3f28;
+}  // namespace tone
+
 constexpr float W = backdropw, H = backdroph;
 
 void jar(Canvas& c, float x, float base, float w, float h, Color glass, uint32_t seed) {
@@ -42,7 +61,7 @@ void shelf(Canvas& c, float x0, float x1, float y) {
 }
 
 void goods(Canvas& c, float x0, float x1, float y, uint32_t seed) {
-    static const Color glass[] = {st::marshlight, rgb(0xc0473c), rgb(0xe8b13a), st::plum, st::foliage};
+    static const Color glass[] = {st::marshlight, rgb(tone::glassred), rgb(tone::glassyellow), st::plum, st::foliage};
     float x = x0 + 16.0f;
     int i = 0;
     while (x < x1 - 20.0f) {
@@ -69,19 +88,19 @@ void goods(Canvas& c, float x0, float x1, float y, uint32_t seed) {
 Canvas shoproom() {
     Canvas c(backdropw, backdroph);
     // Board wall.
-    fillall(c, lineargradient({0, 0}, {0, H}, rgb(0xb08458), rgb(0x8a6440)));
+    fillall(c, lineargradient({0, 0}, {0, H}, rgb(tone::walltop), rgb(tone::wallfoot)));
     for (int i = 0; i < 30; ++i) {
         float x = 48.0f * i;
-        stroke(c, line(x, 0, x, H), 2.0f, rgb(0x5e3b22, 0.45f));
-        stroke(c, line(x + 2.0f, 0, x + 2.0f, H), 1.0f, rgb(0xe2b47a, 0.25f));
+        stroke(c, line(x, 0, x, H), 2.0f, rgb(pal::beamdeep, 0.45f));
+        stroke(c, line(x + 2.0f, 0, x + 2.0f, H), 1.0f, rgb(pal::woodgrain, 0.25f));
     }
     grain(c, Grain::wood, 0.1f, 40.0f, 51);
     // A soft pool of lamp light over the middle.
-    scenery::halo(c, W * 0.5f, H * 0.45f, 620.0f, rgb(0xffd9a0, 0.25f));
+    scenery::halo(c, W * 0.5f, H * 0.45f, 620.0f, rgb(pal::halosoft, 0.25f));
     // Window on the marsh, far right.
     Path window = roundrect(1150, 180, 170, 230, 80);
     Canvas view(backdropw, backdroph);
-    scenery::sky(view, {{180.0f, rgb(0x9fd0e6)}, {330.0f, rgb(0xe8f1e0)}, {768.0f, rgb(0xe8f1e0)}});
+    scenery::sky(view, {{180.0f, rgb(tone::viewskytop)}, {330.0f, rgb(tone::viewskyfoot)}, {768.0f, rgb(tone::viewskyfoot)}});
     scenery::land(view, scenery::hillline(340, 30, 80, 52), 420, st::meadow, 0.1f);
     scenery::reeds(view, 1150, 1320, 420, 60, 20, st::moss, st::wood, 6, 53);
     clip(view, fillmask(window, backdropw, backdroph));
@@ -98,7 +117,7 @@ Canvas shoproom() {
     }
     // A hanging lantern and a drying bunch of herbs.
     stroke(c, line(140, 80, 140, 120), 3.0f, st::ink);
-    scenery::halo(c, 140, 140, 90, rgb(0xffc070, 0.45f));
+    scenery::halo(c, 140, 140, 90, rgb(pal::halowarm, 0.45f));
     fill(c, roundrect(124, 118, 32, 42, 8), st::windowglow);
     stroke(c, roundrect(124, 118, 32, 42, 8), 3.0f, st::wooddark);
     for (int i = 0; i < 5; ++i)
@@ -107,7 +126,7 @@ Canvas shoproom() {
     Path beam = rect(-4, 0, W + 8, 82);
     st::softshadow(c, beam, 0, 6, 6);
     Canvas b(backdropw, backdroph);
-    fill(b, beam, lineargradient({0, 0}, {0, 82}, rgb(0x7d5230), rgb(0x5e3b22)));
+    fill(b, beam, lineargradient({0, 0}, {0, 82}, st::beamwood, st::beamdark));
     grain(b, Grain::wood, 0.15f, 30.0f, 55);
     stroke(b, line(-4, 80.5f, W + 4, 80.5f), 3.0f, st::ink);
     stroke(b, line(-4, 76.0f, W + 4, 76.0f), 1.5f, fade(st::goldlight, 0.5f));
@@ -116,13 +135,13 @@ Canvas shoproom() {
     Path counter = rect(-4, 596, W + 8, H - 596 + 4);
     st::softshadow(c, counter, 0, -6, 6);
     Canvas k(backdropw, backdroph);
-    fill(k, counter, lineargradient({0, 596}, {0, H}, rgb(0x9e6e42), rgb(0x5e3b22)));
+    fill(k, counter, lineargradient({0, 596}, {0, H}, rgb(tone::countertop), st::beamdark));
     grain(k, Grain::wood, 0.14f, 36.0f, 56);
     fill(k, rect(-4, 596, W + 8, 16), lineargradient({0, 596}, {0, 612}, st::woodlight, st::wood));
     stroke(k, line(-4, 596.5f, W + 4, 596.5f), 2.0f, st::ink);
     stroke(k, line(-4, 612.5f, W + 4, 612.5f), 1.5f, fade(st::ink, 0.6f));
     draw(c, k, 0, 0);
-    scenery::calm(c, 0.6f, 0.05f, rgb(0x8a6a50), 0.3f, 57);
+    scenery::calm(c, 0.6f, 0.05f, rgb(tone::calm), 0.3f, 57);
     scenery::flatten(c, st::ink);
     return c;
 }
@@ -137,7 +156,7 @@ Canvas itemfield() {
     st::panel(c, 3, 2, 130, 203, look);
     // The card's niche, darker and lit from above.
     Path niche = roundrect(15, 8, 106, 150, 8);
-    fill(c, niche, lineargradient({0, 8}, {0, 158}, rgb(0x3e2a1c), rgb(0x5e3f28)));
+    fill(c, niche, lineargradient({0, 8}, {0, 158}, rgb(tone::nichetop), rgb(tone::nichefoot)));
     stroke(c, niche, 1.5f, fade(st::woodlight, 0.6f));
     return c;
 }

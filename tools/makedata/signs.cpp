@@ -16,6 +16,16 @@ using namespace ui;
 
 namespace {
 
+// The signs' own colours.
+namespace tone {
+// The stickers' shade: the numerals, the ribbons and the red invalid sign.
+constexpr uint32_t numeralshade = 0xf3dfae;
+constexpr uint32_t ribbonshade = 0xf1dcaa;
+constexpr uint32_t invalidred = 0xe8705e;
+// The censored stamp's red ink.
+constexpr uint32_t stampred = 0xb8322c;
+}  // namespace tone
+
 // The word's outline with its ink box centred on (cx, cy), shrunk until it fits maxw x maxh.
 Path word(const std::string& text, Face face, float size, float cx, float cy, float maxw, float maxh = 1e9f) {
     TextStyle t;
@@ -82,7 +92,7 @@ Canvas numeral(int value) {
     std::string text = std::to_string(value);
     // The game draws the numeral 1 px right of and above the coin's centre; set it back.
     Path p = word(text, Face::sansbold, 26.0f, 19.0f, 21.0f, text.size() > 1 ? 23.0f : 14.0f, 17.0f);
-    StickerLook l{paper, rgb(0xf3dfae)};
+    StickerLook l{paper, rgb(tone::numeralshade)};
     l.line = 1.6f;
     l.halo = 0.0f;
     l.edge = 0.0f;
@@ -136,7 +146,7 @@ Canvas ribbon(const Ribbon& r) {
     shadow(c, body, 0.0f, 3.0f, 3.0f, shadowink);
     draw(c, body, 0.0f, 0.0f);
     Path w = word(r.text, Face::sansbold, 96.0f, 210.0f, 52.0f, r.stars ? 206.0f : 228.0f, 62.0f);
-    StickerLook l{paper, rgb(0xf1dcaa)};
+    StickerLook l{paper, rgb(tone::ribbonshade)};
     l.halo = 0.0f;
     l.edge = 0.0f;
     l.line = 5.0f;
@@ -150,7 +160,7 @@ Canvas ribbon(const Ribbon& r) {
 
 Canvas invalidsign() {
     Canvas c(160, 50);
-    StickerLook l{rgb(0xe8705e), berrydark};
+    StickerLook l{rgb(tone::invalidred), berrydark};
     l.halo = 2.5f;
     sticker(c, word("Nope!", Face::sansbold, 36.0f, 80.0f, 23.0f, 140.0f, 34.0f), l);
     return c;
@@ -235,7 +245,7 @@ Canvas enddrivebadge() {
 // A rubber stamp, slightly askew, its ink worn through in places.
 Canvas censoredstamp() {
     Canvas c(260, 90);
-    Color inkred = rgb(0xb8322c, 0.9f);
+    Color inkred = rgb(tone::stampred, 0.9f);
     Affine turn = rotation(-5.0f, {130.0f, 45.0f});
     Canvas s(260, 90);
     Path frame = roundrect(14.0f, 17.0f, 232.0f, 56.0f, 8.0f);

@@ -17,6 +17,54 @@ namespace {
 using scenery::png;
 namespace st = style;
 
+// The map roll's, the name paper's and the title panel's own colours.
+namespace tone {
+// The map sheet: its paper from the middle to the edges, and its old stains.
+constexpr uint32_t sheetmiddle = 0xf8ecd0;
+constexpr uint32_t sheetpaper = 0xf0dcb0;
+constexpr uint32_t sheetedge = 0xd9b987;
+constexpr uint32_t stain = 0xefdfc0;
+// The washes of the marsh kingdom on the sheet.
+constexpr uint32_t washsea = 0xbfe0da;
+constexpr uint32_t washgreen = 0xcfe3a8;
+constexpr uint32_t washdeep = 0xa9c98e;
+constexpr uint32_t washgold = 0xf3dc98;
+constexpr uint32_t washrock = 0xd3c4cf;
+constexpr uint32_t washmarsh = 0xc4ddc0;
+constexpr uint32_t washlake = 0xc4e2ec;
+constexpr uint32_t washmeadow = 0xdfe3b0;
+constexpr uint32_t washcastle = 0xe8c9c2;
+constexpr uint32_t washnorth = 0xc9c0e0;
+// The lake, the river and the northern hills.
+constexpr uint32_t lakelight = 0x9fd0e0;
+constexpr uint32_t lakedeep = 0x5f9fb8;
+constexpr uint32_t mountain = 0x9a8aa0;
+// The landmarks: the castle, the night's stars, the tower and the moon.
+constexpr uint32_t castle = 0xc8b4bc;
+constexpr uint32_t mapstar = 0x7a6aa0;
+constexpr uint32_t tower = 0x8a7aa6;
+constexpr uint32_t moon = 0xfbeec0;
+// The road's sandy middle.
+constexpr uint32_t roadsand = 0xf1dca8;
+// The roll ends: the paper tube, its spiral ends and the gold shine under the pointer.
+constexpr uint32_t tubeshade = 0xb8925e;
+constexpr uint32_t tubelight = 0xf6e6c2;
+constexpr uint32_t tubepaper = 0xecd6a8;
+constexpr uint32_t tubedark = 0xa88050;
+constexpr uint32_t spiral = 0xe8d2a4;
+constexpr uint32_t rollhalo = 0xffc840;
+constexpr uint32_t rollwarm = 0xffb020;
+// The paper of chapter names and its folded corner.
+constexpr uint32_t namepapertop = 0xfcf4de;
+constexpr uint32_t namepaperfoot = 0xecd7aa;
+constexpr uint32_t papercorner = 0xd9bf8c;
+// The title panel.
+constexpr uint32_t titlepaneltop = 0x4f3a4e;
+constexpr uint32_t titlepanelfoot = 0x2f2536;
+// The three leaves of chapter 1's intro: green, amber and russet.
+constexpr uint32_t leaves[3] = {0x7faa4a, 0xe8a03a, 0xb8563a};
+}  // namespace tone
+
 constexpr int sheetw = maproll::sheetw, sheeth = maproll::sheeth;
 constexpr float papertop = 8.0f, paperbottom = 760.0f;  // the roll ends stand a little taller
 constexpr int endw = maproll::endw;                      // each roll end
@@ -183,25 +231,25 @@ Canvas sheet() {
     Canvas c(sheetw, sheeth);
     float top = papertop, bottom = paperbottom;
     Path paper = rect(0, top, sheetw, bottom - top);
-    fill(c, paper, radialgradient({sheetw / 2, sheeth / 2}, 560.0f, 460.0f, {{0.0f, rgb(0xf8ecd0)}, {0.7f, rgb(0xf0dcb0)}, {1.0f, rgb(0xd9b987)}}));
+    fill(c, paper, radialgradient({sheetw / 2, sheeth / 2}, 560.0f, 460.0f, {{0.0f, rgb(tone::sheetmiddle)}, {0.7f, rgb(tone::sheetpaper)}, {1.0f, rgb(tone::sheetedge)}}));
     // The marsh kingdom in washes of colour.
-    Color sea = rgb(0xbfe0da), green = rgb(0xcfe3a8), deep = rgb(0xa9c98e), gold = rgb(0xf3dc98), rock = rgb(0xd3c4cf);
+    Color sea = rgb(tone::washsea), green = rgb(tone::washgreen), deep = rgb(tone::washdeep), gold = rgb(tone::washgold), rock = rgb(tone::washrock);
     wash(c, 170, 230, 230, 230, sea, 1);
     wash(c, 790, 650, 190, 150, sea, 2);
     wash(c, 130, 625, 140, 80, green, 3);
-    wash(c, 150, 560, 150, 50, rgb(0xc4ddc0), 4);
+    wash(c, 150, 560, 150, 50, rgb(tone::washmarsh), 4);
     wash(c, 360, 615, 80, 60, deep, 5);
-    wash(c, 478, 600, 50, 55, rgb(0xc4e2ec), 6);
+    wash(c, 478, 600, 50, 55, rgb(tone::washlake), 6);
     wash(c, 600, 500, 80, 60, gold, 7);
-    wash(c, 440, 400, 70, 70, rgb(0xdfe3b0), 8);
+    wash(c, 440, 400, 70, 70, rgb(tone::washmeadow), 8);
     wash(c, 520, 310, 70, 110, rock, 9);
-    wash(c, 590, 160, 70, 70, rgb(0xe8c9c2), 10);
-    wash(c, 760, 90, 150, 90, rgb(0xc9c0e0), 11);
+    wash(c, 590, 160, 70, 70, rgb(tone::washcastle), 10);
+    wash(c, 760, 90, 150, 90, rgb(tone::washnorth), 11);
     grain(c, Grain::paper, 0.09f, 16.0f, 12);
     // Stains and a darker rim, as an old map has.
     for (int i = 0; i < 9; ++i)
         wash(c, 900.0f * hash01(i, 0, 13), 768.0f * hash01(i, 1, 13), 30.0f + 40.0f * hash01(i, 2, 13), 24.0f + 30.0f * hash01(i, 3, 13),
-             rgb(0xefdfc0), 14 + i);
+             rgb(tone::stain), 14 + i);
 
     // The sea under the paper of names, with a compass and a curious hump.
     compass(c, 120, 150, 56);
@@ -214,7 +262,7 @@ Canvas sheet() {
     fill(c, circle(302, 322, 6), st::marsh);
     fill(c, circle(304, 320, 1.6f), st::paper);
     // The lake in the loop of the road, and the marsh to the south-east.
-    fill(c, ellipse(478, 600, 22, 26), lineargradient({0, 574}, {0, 626}, rgb(0x9fd0e0), rgb(0x5f9fb8)));
+    fill(c, ellipse(478, 600, 22, 26), lineargradient({0, 574}, {0, 626}, rgb(tone::lakelight), rgb(tone::lakedeep)));
     stroke(c, ellipse(478, 600, 22, 26), 1.3f, fade(st::marshdark, 0.7f));
     for (int i = 0; i < 7; ++i) iconwaves(c, 650.0f + 220.0f * hash01(i, 2, 15), 620.0f + 110.0f * hash01(i, 3, 15), 10.0f);
     for (int i = 0; i < 8; ++i) iconreeds(c, 620.0f + 250.0f * hash01(i, 4, 15), 580.0f + 150.0f * hash01(i, 5, 15), 18.0f);
@@ -222,11 +270,11 @@ Canvas sheet() {
     // A river from the northern hills down into the marsh.
     Path river = smoothpolyline({{880, 190}, {840, 250}, {780, 290}, {800, 360}, {760, 420}, {790, 480}, {740, 560}, {760, 620}});
     stroke(c, river, 7.0f, fade(st::marshdark, 0.5f));
-    stroke(c, river, 4.5f, rgb(0x9fd0e0));
+    stroke(c, river, 4.5f, rgb(tone::lakelight));
     for (Point p : {Point{700, 300}, Point{720, 330}, Point{860, 420}, Point{690, 400}}) iconfir(c, p.x, p.y, 24);
     for (Point p : {Point{850, 300}, Point{700, 250}, Point{840, 500}}) icontree(c, p.x, p.y, 20);
-    iconmount(c, 690, 220, 30, rgb(0x9a8aa0));
-    iconmount(c, 860, 240, 26, rgb(0x9a8aa0));
+    iconmount(c, 690, 220, 30, rgb(tone::mountain));
+    iconmount(c, 860, 240, 26, rgb(tone::mountain));
     scenery::cottage(c, 836, 560, 20, 20, {}, 1);
     scenery::cottage(c, 700, 480, 18, 18, {}, 2);
 
@@ -236,20 +284,20 @@ Canvas sheet() {
     for (Point p : {Point{300, 610}, Point{318, 600}, Point{290, 640}, Point{420, 660}, Point{300, 668}, Point{330, 590}}) iconfir(c, p.x, p.y, 26);
     windmillicon(c, 668, 470, 34);
     for (Point p : {Point{640, 560}, Point{570, 570}}) icontree(c, p.x, p.y, 18);
-    fill(c, ellipse(436, 398, 20, 13), lineargradient({0, 385}, {0, 411}, rgb(0xb8cf86), rgb(0x7f9f4e)));
+    fill(c, ellipse(436, 398, 20, 13), lineargradient({0, 385}, {0, 411}, st::hillsun, st::hillshade));
     stroke(c, ellipse(436, 398, 20, 13), 1.2f, fade(st::ink, 0.6f));
     icontree(c, 438, 395, 18);
-    for (Point p : {Point{462, 300}, Point{560, 336}, Point{566, 262}, Point{458, 240}}) iconmount(c, p.x, p.y, 34, rgb(0x9a8aa0));
-    scenery::castle(c, 586, 178, 34, 40, rgb(0xc8b4bc), st::berry, st::gold);
-    scenery::starfield(c, 640, 20, 880, 160, 40, rgb(0x7a6aa0), 16);
-    scenery::tower(c, 770, 60, 16, 46, rgb(0x8a7aa6), st::plumdark, st::gold);
-    fill(c, circle(846, 46, 14), rgb(0xfbeec0));
-    fill(c, circle(852, 41, 12), rgb(0xc9c0e0));
+    for (Point p : {Point{462, 300}, Point{560, 336}, Point{566, 262}, Point{458, 240}}) iconmount(c, p.x, p.y, 34, rgb(tone::mountain));
+    scenery::castle(c, 586, 178, 34, 40, rgb(tone::castle), st::berry, st::gold);
+    scenery::starfield(c, 640, 20, 880, 160, 40, rgb(tone::mapstar), 16);
+    scenery::tower(c, 770, 60, 16, 46, rgb(tone::tower), st::plumdark, st::gold);
+    fill(c, circle(846, 46, 14), rgb(tone::moon));
+    fill(c, circle(852, 41, 12), rgb(tone::washnorth));
 
     // A darker top and bottom edge, and a ruled border.
     Canvas edge(sheetw, sheeth);
-    fill(edge, rect(0, top, sheetw, 10), rgb(0x9a6a3e, 0.35f));
-    fill(edge, rect(0, bottom - 10, sheetw, 10), rgb(0x9a6a3e, 0.35f));
+    fill(edge, rect(0, top, sheetw, 10), rgb(pal::tan, 0.35f));
+    fill(edge, rect(0, bottom - 10, sheetw, 10), rgb(pal::tan, 0.35f));
     draw(c, blurred(edge, 4.0f), 0, 0, 1.0f, Blend::multiply);
     stroke(c, rect(16, top + 14, sheetw - 32, bottom - top - 28), 1.5f, fade(st::inksoft, 0.55f));
     // The road: an inked edge and a sandy middle, over everything it passes.
@@ -266,7 +314,7 @@ Canvas sheet() {
     draw(c, trails, 0, 0, 1.0f, Blend::over, 0.7f);
     for (int s = 1; s <= 27; ++s) place(c, seals[s]);
     stroke(c, road, 9.0f, fade(st::inksoft, 0.7f));
-    stroke(c, road, 5.5f, rgb(0xf1dca8));
+    stroke(c, road, 5.5f, rgb(tone::roadsand));
     // A signpost at the start.
     stroke(c, line(20, 632, 20, 604), 2.5f, st::wooddark);
     fill(c, polygon({{12, 606}, {34, 606}, {40, 611}, {34, 616}, {12, 616}}), st::woodlight);
@@ -287,17 +335,17 @@ Canvas rollend(bool left) {
     st::softshadow(c, tube, 2.0f, 3.0f, 3.0f);
     Canvas t(endw, sheeth);
     fill(t, tube, lineargradient({x0, 0}, {x1, 0},
-                                 {{0.0f, rgb(0xb8925e)}, {0.3f, rgb(0xf6e6c2)}, {0.55f, rgb(0xecd6a8)}, {1.0f, rgb(0xa88050)}}));
+                                 {{0.0f, rgb(tone::tubeshade)}, {0.3f, rgb(tone::tubelight)}, {0.55f, rgb(tone::tubepaper)}, {1.0f, rgb(tone::tubedark)}}));
     grain(t, Grain::paper, 0.08f, 12.0f, left ? 21 : 22);
     // The map printed on the outside of the roll shows through faintly.
     for (int i = 0; i < 9; ++i) {
         float y = 60.0f + 80.0f * i + 20.0f * hash01(i, 0, 23);
-        stroke(t, smoothpolyline({{x0 + 6, y}, {cx, y + 8.0f}, {x1 - 6, y - 4.0f}}), 1.2f, rgb(0x9a6a3e, 0.3f));
+        stroke(t, smoothpolyline({{x0 + 6, y}, {cx, y + 8.0f}, {x1 - 6, y - 4.0f}}), 1.2f, rgb(pal::tan, 0.3f));
     }
     // Spiral ends at top and bottom.
     for (float y : {y0 + 7.0f, y1 - 7.0f}) {
-        fill(t, ellipse(cx, y, r - 1.0f, 5.0f), rgb(0xe8d2a4));
-        for (int k = 0; k < 3; ++k) stroke(t, ellipse(cx + (k - 1) * 1.5f, y, r * (0.85f - 0.25f * k), 4.0f - k), 1.0f, rgb(0x9a6a3e, 0.6f));
+        fill(t, ellipse(cx, y, r - 1.0f, 5.0f), rgb(tone::spiral));
+        for (int k = 0; k < 3; ++k) stroke(t, ellipse(cx + (k - 1) * 1.5f, y, r * (0.85f - 0.25f * k), 4.0f - k), 1.0f, rgb(pal::tan, 0.6f));
     }
     stroke(t, tube, 2.0f, st::wooddark);
     draw(c, t, 0, 0);
@@ -334,11 +382,11 @@ Canvas rolledsmall(bool lit) {
     if (lit) {
         // Under the pointer the roll shines: a wide gold halo, brighter paper and a warm
         // light over the whole body.
-        glow(c, s, ox, oy, 3.0f, rgb(0xffc840), 8.0f);
+        glow(c, s, ox, oy, 3.0f, rgb(tone::rollhalo), 8.0f);
         Canvas bright = s;
         for (Color& p : bright.pixels()) p = lighter(p, 0.35f);
         draw(c, bright, ox, oy);
-        glow(c, s, ox, oy, 1.0f, rgb(0xffb020, 0.45f), 1.0f, Blend::add);
+        glow(c, s, ox, oy, 1.0f, rgb(tone::rollwarm, 0.45f), 1.0f, Blend::add);
     } else {
         draw(c, s, ox, oy);
     }
@@ -409,7 +457,7 @@ Canvas horde() {
         float x, foot, s;
         uint32_t color;
     };
-    static constexpr One crowd[] = {{18, 40, 26, 0x5e6f4a}, {38, 44, 30, 0x6a5a80}, {58, 40, 26, 0x4f7a6a}, {76, 46, 28, 0x7a6a4a}, {30, 48, 22, 0x5a7a4a}, {54, 49, 24, 0x6a5a80}};
+    static constexpr One crowd[] = {{18, 40, 26, pal::murklingolive}, {38, 44, 30, pal::duskviolet}, {58, 40, 26, pal::murklingteal}, {76, 46, 28, 0x7a6a4a}, {30, 48, 22, 0x5a7a4a}, {54, 49, 24, pal::duskviolet}};
     for (const One& o : crowd) murkling(c, o.x, o.foot, o.s, rgb(o.color), static_cast<uint32_t>(o.x));
     return c;
 }
@@ -422,11 +470,11 @@ Canvas namepaper() {
     sheetpath.moveto(8, 10).lineto(426, 6).lineto(432, 486).quadto(300, 480, 200, 490).quadto(100, 498, 10, 488).close();
     st::softshadow(c, sheetpath, 2.0f, 4.0f, 4.0f);
     Canvas p(440, 500);
-    fill(p, sheetpath, lineargradient({0, 0}, {440, 500}, rgb(0xfcf4de), rgb(0xecd7aa)));
+    fill(p, sheetpath, lineargradient({0, 0}, {440, 500}, rgb(tone::namepapertop), rgb(tone::namepaperfoot)));
     grain(p, Grain::paper, 0.08f, 14.0f, 41);
     stroke(p, roundrect(20, 18, 400, 456, 6), 1.2f, fade(st::wood, 0.45f));
     // A folded corner at the bottom right.
-    fill(p, polygon({{432, 456}, {432, 486}, {402, 488}}), rgb(0xd9bf8c));
+    fill(p, polygon({{432, 456}, {432, 486}, {402, 488}}), rgb(tone::papercorner));
     stroke(p, sheetpath, 1.5f, fade(st::wooddark, 0.8f));
     draw(c, p, 0, 0);
     // A pin holds it to the map.
@@ -438,8 +486,8 @@ Canvas namepaper() {
 Canvas titlepanel() {
     Canvas c(540, 130);
     st::PanelLook look = st::woodlook();
-    look.top = rgb(0x4f3a4e);
-    look.bottom = rgb(0x2f2536);
+    look.top = rgb(tone::titlepaneltop);
+    look.bottom = rgb(tone::titlepanelfoot);
     look.inner = fade(st::gold, 0.7f);
     look.grainkind = Grain::cloth;
     look.grainstrength = 0.06f;
@@ -454,8 +502,7 @@ Canvas titlepanel() {
 
 Canvas leaf(int n) {
     Canvas c(32, 24);
-    static constexpr uint32_t colors[3] = {0x7faa4a, 0xe8a03a, 0xb8563a};
-    Color col = rgb(colors[n - 1]);
+    Color col = rgb(tone::leaves[n - 1]);
     Path l;
     l.moveto(3, 19).cubicto(6, 6, 18, 2, 29, 4).cubicto(27, 14, 16, 22, 3, 19).close();
     fill(c, l, lineargradient({4, 20}, {28, 4}, darker(col, 0.2f), lighter(col, 0.2f)));

@@ -6,6 +6,23 @@
 
 namespace makedata {
 
+namespace {
+
+// The panels' own shades, beside the palette's.
+namespace tone {
+// The parchment panels: their paper and the light line inside the rim.
+constexpr uint32_t parchmenttop = 0xfbf0d6;
+constexpr uint32_t parchmentfoot = 0xe9d2a2;
+constexpr uint32_t parchmentinner = 0xfffbea;
+// The carved wood panels.
+constexpr uint32_t woodtop = 0xae7c4a;
+// The marsh plates and the light line inside their rim.
+constexpr uint32_t marshtop = 0x5a9a90;
+constexpr uint32_t marshinner = 0xc4eadf;
+}  // namespace tone
+
+}  // namespace
+
 Canvas finish(const Canvas& obj, const Look& look) {
     Canvas body = obj;
     if (look.outline > 0.0f) outline(body, look.outline, rgb(look.outlinecolor));
@@ -67,11 +84,11 @@ namespace makedata::style {
 
 PanelLook parchmentlook() {
     PanelLook l;
-    l.top = rgb(0xfbf0d6);
-    l.bottom = rgb(0xe9d2a2);
+    l.top = rgb(tone::parchmenttop);
+    l.bottom = rgb(tone::parchmentfoot);
     l.rim = wooddark;
     l.rimwidth = 4.0f;
-    l.inner = rgb(0xfffbea, 0.7f);
+    l.inner = rgb(tone::parchmentinner, 0.7f);
     l.grainkind = Grain::paper;
     l.grainstrength = 0.07f;
     return l;
@@ -79,11 +96,11 @@ PanelLook parchmentlook() {
 
 PanelLook woodlook() {
     PanelLook l;
-    l.top = rgb(0xae7c4a);
-    l.bottom = rgb(0x7d5230);
+    l.top = rgb(tone::woodtop);
+    l.bottom = style::beamwood;
     l.rim = ink;
     l.rimwidth = 3.0f;
-    l.inner = rgb(0xe2b47a, 0.55f);
+    l.inner = rgb(pal::woodgrain, 0.55f);
     l.grainkind = Grain::wood;
     l.grainstrength = 0.16f;
     return l;
@@ -91,11 +108,11 @@ PanelLook woodlook() {
 
 PanelLook marshlook() {
     PanelLook l;
-    l.top = rgb(0x5a9a90);
-    l.bottom = rgb(0x2d5f5c);
+    l.top = rgb(tone::marshtop);
+    l.bottom = style::marshpool;
     l.rim = ink;
     l.rimwidth = 3.0f;
-    l.inner = rgb(0xc4eadf, 0.5f);
+    l.inner = rgb(tone::marshinner, 0.5f);
     l.grainkind = Grain::stone;
     l.grainstrength = 0.05f;
     return l;
@@ -103,7 +120,7 @@ PanelLook marshlook() {
 
 void softshadow(Canvas& c, const Path& p, float dx, float dy, float sigma, Color color) {
     Canvas s(c.width(), c.height());
-    fill(s, p, rgb(0x000000));
+    fill(s, p, style::pureblack);
     shadow(c, s, dx, dy, sigma, color);
 }
 

@@ -15,11 +15,40 @@ using namespace ui;
 
 namespace {
 
+// The cards' own colours, by what they paint.
+namespace tone {
+// The card faces' paper toward the foot, pearls and the cream of the backs and medallions.
+constexpr uint32_t facefoot = 0xf1e3c4;
+constexpr uint32_t pearl = 0xfffaf0;
+constexpr uint32_t backcream = 0xeedcb4;
+constexpr uint32_t medallionfoot = 0xdcc08a;
+constexpr uint32_t medalglow = 0xfff8d0;
+// The lily on the backs.
+constexpr uint32_t lilypetal = 0xf2a6bc;
+// The plant cards: pale green paper and the light behind the sprig.
+constexpr uint32_t plantpaper = 0xf4f8e4;
+constexpr uint32_t plantpaperfoot = 0xd8e8b8;
+constexpr uint32_t plantfield = 0xbcd89a;
+// The item and cash cards: the light behind the art, twinkles, the cash card's two golds and its label.
+constexpr uint32_t itemlight = 0xfff6d8;
+constexpr uint32_t twinkle = 0xfff6d0;
+constexpr uint32_t cashgold = 0xd8a03a;
+constexpr uint32_t cashgolddark = 0xc8842a;
+constexpr uint32_t cashlabel = 0x8a5a14;
+// The card that marks the empty stock.
+constexpr uint32_t emptytop = 0x5f7f7a;
+constexpr uint32_t emptyfoot = 0x3f5a58;
+constexpr uint32_t emptyrim = 0xd8efe6;
+// The glow round a card that may be played, and round an extra card.
+constexpr uint32_t cardglow = 0xffd84a;
+constexpr uint32_t extraglow = 0xffd86a;
+}  // namespace tone
+
 const char* const suitletters = "abcd";
 const char* const ranknames[] = {"", "A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K"};
 
-Color facetop() { return rgb(0xfdf8ec); }
-Color facebottom() { return rgb(0xf1e3c4); }
+Color facetop() { return style::cardface; }
+Color facebottom() { return rgb(tone::facefoot); }
 
 // Rank over suit, centred on x; the index of a card and of the plant cards.
 void cardindex(Canvas& c, const std::string& rank, int s, float x, Color ink) {
@@ -82,7 +111,7 @@ void ace(Canvas& c, int s) {
             float a = side < 0 ? 120.0f + i * 20.0f : 60.0f - i * 20.0f;
             float rad = a * 3.14159265f / 180.0f;
             float x = 48.0f + 34.0f * std::cos(rad), y = 92.0f + 34.0f * std::sin(rad);
-            shape(c, leafp, place(x, y, 16.0f, side < 0 ? a + 180.0f : a), fade(rgb(0x6f9a3c), 0.85f));
+            shape(c, leafp, place(x, y, 16.0f, side < 0 ? a + 180.0f : a), fade(style::leafgreen, 0.85f));
         }
     }
     suit(c, s, place(48.0f, 92.0f, 50.0f));
@@ -91,16 +120,16 @@ void ace(Canvas& c, int s) {
 void court(Canvas& c, int s, int rank) {
     Color tone = suitcolor(s);
     Path frame = roundrect(11.0f, 54.0f, 74.0f, 80.0f, 7.0f);
-    fill(c, frame, lineargradient({0, 54}, {0, 134}, mix(rgb(0xfdf8ec), tone, 0.12f), mix(rgb(0xf1e3c4), tone, 0.28f)));
+    fill(c, frame, lineargradient({0, 54}, {0, 134}, mix(style::cardface, tone, 0.12f), mix(facebottom(), tone, 0.28f)));
     // Robe: round shoulders in the suit colour with a paper collar.
     Canvas fig(cardw, cardh);
     Path robe = Path().moveto(14, 134).cubicto(14, 112, 28, 104, 48, 104).cubicto(68, 104, 82, 112, 82, 134).close();
     shaded(fig, robe, Affine{}, mix(tone, rgb(pal::white), 0.1f), 1.2f);
-    fill(fig, Path().moveto(36, 106).lineto(48, 118).lineto(60, 106).close(), rgb(0xfff4dc));
+    fill(fig, Path().moveto(36, 106).lineto(48, 118).lineto(60, 106).close(), style::warmwhite);
     suit(fig, s, place(48.0f, 124.0f, 13.0f));
     static const Hat hats[] = {Hat::cap, Hat::tiara, Hat::crown};
     Affine head = place(48.0f, 88.0f, 44.0f);
-    froghead(fig, head, rgb(0x86bf58), hats[rank - 11], rank == 11 ? tone : mix(tone, rgb(pal::white), 0.2f));
+    froghead(fig, head, style::froggreen, hats[rank - 11], rank == 11 ? tone : mix(tone, rgb(pal::white), 0.2f));
     if (rank == 12) {
         // The queen: lashes and a string of pearls.
         for (float ex : {-22.0f, 22.0f})
@@ -108,14 +137,14 @@ void court(Canvas& c, int s, int rank) {
                 line(fig, Path().moveto(ex + k * 6.0f, -33).lineto(ex + k * 9.0f, -39), head, 0.9f, ink);
         for (int i = 0; i < 7; ++i) {
             float t = -1.0f + i / 3.0f;
-            fill(fig, circle(48.0f + t * 12.0f, 107.0f + 3.0f * (1.0f - t * t), 1.8f), rgb(0xfffaf0));
+            fill(fig, circle(48.0f + t * 12.0f, 107.0f + 3.0f * (1.0f - t * t), 1.8f), rgb(tone::pearl));
         }
     }
     if (rank == 13) {
         // The king: a grand curled moustache.
         for (float sx : {-1.0f, 1.0f})
             line(fig, Path().moveto(0, 8).cubicto(sx * 10, 2, sx * 22, 4, sx * 26, 14).cubicto(sx * 28, 18, sx * 24, 20, sx * 22, 16),
-                 head, 2.4f, rgb(0x5a3a22));
+                 head, 2.4f, style::mud);
     }
     clip(fig, fillmask(frame, cardw, cardh));
     draw(c, fig, 0.0f, 0.0f);
@@ -202,21 +231,21 @@ void backfield(Canvas& c, const Back& b, uint32_t seed) {
     clip(f, fillmask(field, cardw, cardh));
     draw(c, f, 0.0f, 0.0f);
     stroke(c, field, 1.4f, fade(ink, 0.7f));
-    stroke(c, roundrect(9.0f, 9.0f, cardw - 18.0f, cardh - 18.0f, 2.0f), 1.0f, rgb(0xfff6dc, 0.6f));
+    stroke(c, roundrect(9.0f, 9.0f, cardw - 18.0f, cardh - 18.0f, 2.0f), 1.0f, rgb(pal::cardrim, 0.6f));
 }
 
 // An oval medallion in the middle of a back: cream ring, field tint inside.
 void medallion(Canvas& c, uint32_t inside, float rx = 30.0f, float ry = 38.0f) {
     softshadow(c, ellipse(48.0f, 71.0f, rx + 3.0f, ry + 3.0f), 0.0f, 2.0f, 2.5f);
     fill(c, ellipse(48.0f, 71.0f, rx + 3.5f, ry + 3.5f), ink);
-    fill(c, ellipse(48.0f, 71.0f, rx + 2.0f, ry + 2.0f), lineargradient({0, 71 - ry}, {0, 71 + ry}, rgb(0xfff4d8), rgb(0xdcc08a)));
+    fill(c, ellipse(48.0f, 71.0f, rx + 2.0f, ry + 2.0f), lineargradient({0, 71 - ry}, {0, 71 + ry}, style::starwarm, rgb(tone::medallionfoot)));
     fill(c, ellipse(48.0f, 71.0f, rx - 2.0f, ry - 2.0f),
          radialgradient({48.0f, 64.0f}, rx * 1.3f, ry * 1.3f, {{0.0f, lighter(rgb(inside), 0.35f)}, {1.0f, rgb(inside)}}));
     stroke(c, ellipse(48.0f, 71.0f, rx - 2.0f, ry - 2.0f), 1.0f, fade(ink, 0.6f));
 }
 
 Canvas backcard(const Back& b, uint32_t medal, uint32_t seed) {
-    Canvas c = cardbody(rgb(0xfbf1d8), rgb(0xeedcb4), false, seed);
+    Canvas c = cardbody(style::cardcream, rgb(tone::backcream), false, seed);
     backfield(c, b, seed);
     medallion(c, medal);
     return c;
@@ -226,20 +255,20 @@ void lily(Canvas& c, const Affine& m) {
     float u = unit(m);
     Path pad = Path().moveto(0, 0).lineto(44, -8).cubicto(50, 30, 10, 46, -20, 40).cubicto(-52, 30, -52, -20, -24, -34)
                    .cubicto(-10, -40, 10, -36, 20, -30).close();
-    shaded(c, pad, then(translation(0, 14), m), rgb(0x5a9a40), std::max(0.8f, u * 2.5f));
+    shaded(c, pad, then(translation(0, 14), m), style::padgreen, std::max(0.8f, u * 2.5f));
     for (int i = 0; i < 8; ++i) {
         Path petal = Path().moveto(0, 0).cubicto(-10, -10, -8, -28, 0, -36).cubicto(8, -28, 10, -10, 0, 0).close();
-        shaded(c, petal, then(rotation(-80.0f + i * 22.0f), then(translation(0, 4), m)), rgb(0xf2a6bc), std::max(0.6f, u * 2.0f));
+        shaded(c, petal, then(rotation(-80.0f + i * 22.0f), then(translation(0, 4), m)), rgb(tone::lilypetal), std::max(0.6f, u * 2.0f));
     }
     shape(c, circle(0, 2, 7), m, gold, std::max(0.6f, u * 2.0f));
 }
 
 Canvas cardback(int n) {
     static const Back backs[] = {
-        {0x3f8a82, 0x235453, 0xbfe6da, 0},
+        {pal::cardbackteal, pal::cardbackdeep, pal::cardbackline, 0},
         {0xc4503f, 0x7e2a25, 0xf6c7a0, 1},
-        {0x5a3f7a, 0x2a1f45, pal::goldlight, 2},
-        {0xe6a93a, 0xb0661c, 0xfff2c0, 3},
+        {0x5a3f7a, pal::violetdeep, pal::goldlight, 2},
+        {0xe6a93a, 0xb0661c, pal::glint, 3},
     };
     static const uint32_t medals[] = {pal::marshlight, 0xf3d7a6, 0x4a3a6a, 0xf8dc84};
     Canvas c = backcard(backs[n - 1], medals[n - 1], 100 + n);
@@ -249,7 +278,7 @@ Canvas cardback(int n) {
         case 3: {
             // A crescent: a disc with a bite taken out, rimmed afterwards.
             Canvas m(cardw, cardh);
-            fill(m, circle(46.0f, 71.0f, 15.0f), radialgradient({42, 66}, 16.0f, rgb(0xfff8d0), goldlight));
+            fill(m, circle(46.0f, 71.0f, 15.0f), radialgradient({42, 66}, 16.0f, rgb(tone::medalglow), goldlight));
             fill(m, circle(53.5f, 66.0f, 12.5f), rgb(pal::white), Blend::erase);
             outline(m, 1.2f, ink);
             draw(c, m, 0.0f, 0.0f);
@@ -271,15 +300,15 @@ Canvas cardback(int n) {
 Canvas specialback(int which) {
     static const Back backs[] = {
         {0x7fbcd8, 0x3f7fa8, 0xe8f6ff, 5},
-        {0xf0a04a, 0xc4602a, 0xfff0c8, 4},
+        {0xf0a04a, 0xc4602a, pal::palecream, 4},
         {0xf4b8c0, 0xd47c8c, 0xfff0f2, 4},
-        {0x3c3450, 0x1f1a2c, 0x8a7fb0, 2},
+        {pal::ninjacloth, pal::nightviolet, 0x8a7fb0, 2},
     };
     static const uint32_t medals[] = {0xcfeaf7, 0xfde3b4, 0xfbe0e4, 0x5a4f78};
     Canvas c = backcard(backs[which], medals[which], 200 + which);
     switch (which) {
         case 0:
-            bird(c, place(46.0f, 68.0f, 40.0f), rgb(0xe8a23c));
+            bird(c, place(46.0f, 68.0f, 40.0f), style::amber);
             break;
         case 1:
             fruit(c, 1, place(40.0f, 74.0f, 30.0f));
@@ -292,7 +321,7 @@ Canvas specialback(int which) {
         // A small padlock under the medallion: the card waits for its group to be freed.
         Affine m = place(48.0f, 112.0f, 20.0f);
         line(c, Path().moveto(-16, -4).lineto(-16, -20).cubicto(-16, -42, 16, -42, 16, -20).lineto(16, -4), m, 4.6f, ink);
-        line(c, Path().moveto(-16, -4).lineto(-16, -20).cubicto(-16, -42, 16, -42, 16, -20).lineto(16, -4), m, 2.4f, rgb(0xc8ccd4));
+        line(c, Path().moveto(-16, -4).lineto(-16, -20).cubicto(-16, -42, 16, -42, 16, -20).lineto(16, -4), m, 2.4f, style::silverlight);
         shaded(c, roundrect(-26, -6, 52, 44, 8), m, gold, 1.0f);
         shape(c, circle(0, 12, 6), m, ink);
     }
@@ -305,7 +334,7 @@ Canvas specialback(int which) {
 const char* const plantranks[] = {"", "A", "2", "3", "4", "5", "6", "7", "8"};
 
 Canvas plantcard(int k) {
-    Canvas c = cardbody(rgb(0xf4f8e4), rgb(0xd8e8b8), false, 300 + k);
+    Canvas c = cardbody(rgb(tone::plantpaper), rgb(tone::plantpaperfoot), false, 300 + k);
     // Index: the rank it plays as, with a sprig for a suit.
     for (float x : {14.0f, 82.0f}) {
         cardindex(c, plantranks[k], 0, x, mossdark);
@@ -313,9 +342,9 @@ Canvas plantcard(int k) {
     }
     Path frame = roundrect(11.0f, 54.0f, 74.0f, 80.0f, 7.0f);
     Canvas f(cardw, cardh);
-    fill(f, frame, radialgradient({48, 84}, 60, 60, {{0.0f, style::lampcore}, {1.0f, rgb(0xbcd89a)}}));
-    fill(f, ellipse(48.0f, 134.0f, 44.0f, 14.0f), rgb(0x7a5232));
-    fill(f, ellipse(48.0f, 131.0f, 40.0f, 10.0f), rgb(0x9a6a3e));
+    fill(f, frame, radialgradient({48, 84}, 60, 60, {{0.0f, style::lampcore}, {1.0f, rgb(tone::plantfield)}}));
+    fill(f, ellipse(48.0f, 134.0f, 44.0f, 14.0f), style::basketbrown);
+    fill(f, ellipse(48.0f, 131.0f, 40.0f, 10.0f), style::tan);
     plant(f, k, 48.0f, 128.0f, 70.0f);
     clip(f, fillmask(frame, cardw, cardh));
     draw(c, f, 0.0f, 0.0f);
@@ -338,11 +367,11 @@ void itemfield(Canvas& c, uint32_t colour) {
     Color base = rgb(colour);
     fill(f, field, lineargradient({0, 0}, {0, static_cast<float>(cardh)}, lighter(base, 0.2f), darker(base, 0.25f)));
     rays(f, 48.0f, 78.0f, rgb(pal::white, 0.09f), 16);
-    softglow(f, 48.0f, 78.0f, 52.0f, rgb(0xfff6d8, 0.6f));
+    softglow(f, 48.0f, 78.0f, 52.0f, rgb(tone::itemlight, 0.6f));
     clip(f, fillmask(field, cardw, cardh));
     draw(c, f, 0.0f, 0.0f);
     stroke(c, field, 1.4f, fade(ink, 0.7f));
-    stroke(c, roundrect(9.0f, 9.0f, cardw - 18.0f, cardh - 18.0f, 2.5f), 1.0f, rgb(0xfff6dc, 0.7f));
+    stroke(c, roundrect(9.0f, 9.0f, cardw - 18.0f, cardh - 18.0f, 2.5f), 1.0f, rgb(pal::cardrim, 0.7f));
 }
 
 struct ItemCard {
@@ -359,7 +388,7 @@ const ItemCard itemcards[] = {
 };
 
 Canvas itemcard(const ItemCard& ic) {
-    Canvas c = cardbody(rgb(0xfbf1d8), rgb(0xeedcb4), false, 400 + ic.item);
+    Canvas c = cardbody(style::cardcream, rgb(tone::backcream), false, 400 + ic.item);
     itemfield(c, ic.colour);
     // The item's badge in the top-left corner: it shows where cards are stacked.
     Canvas art(cardw, cardh);
@@ -367,18 +396,18 @@ Canvas itemcard(const ItemCard& ic) {
     shadow(c, art, 0.0f, 3.0f, 3.0f, shadowink);
     draw(c, art, 0.0f, 0.0f);
     fill(c, circle(21.0f, 21.0f, 13.5f), ink);
-    fill(c, circle(21.0f, 21.0f, 12.0f), radialgradient({18, 17}, 16.0f, rgb(0xfffaf0), rgb(0xe8d4a8)));
+    fill(c, circle(21.0f, 21.0f, 12.0f), radialgradient({18, 17}, 16.0f, rgb(tone::pearl), style::plastercream));
     itemicon(c, ic.item, place(21.0f, 21.0f, 19.0f));
-    twinkle(c, 78.0f, 20.0f, 7.0f, rgb(0xfff6d0));
+    twinkle(c, 78.0f, 20.0f, 7.0f, rgb(tone::twinkle));
     cardclip(c);
     return c;
 }
 
 Canvas cashcard(int n) {
-    Canvas c = cardbody(rgb(0xfbf1d8), rgb(0xeedcb4), false, 500 + n);
-    itemfield(c, n == 1 ? 0xd8a03a : 0xc8842a);
+    Canvas c = cardbody(style::cardcream, rgb(tone::backcream), false, 500 + n);
+    itemfield(c, n == 1 ? tone::cashgold : tone::cashgolddark);
     LabelLook l;
-    l.fill = rgb(0x8a5a14);
+    l.fill = rgb(tone::cashlabel);
     l.rim = goldlight;
     l.rimwidth = 1.0f;
     l.shadowdrop = 0.0f;
@@ -397,16 +426,16 @@ Canvas cashcard(int n) {
         label(c, "50", 38.0f, 88.0f, l);
         label(c, "50", 58.0f, 60.0f, l);
     }
-    twinkle(c, 24.0f, 30.0f, 8.0f, rgb(0xfff6d0));
-    twinkle(c, 74.0f, 116.0f, 6.0f, rgb(0xfff6d0));
+    twinkle(c, 24.0f, 30.0f, 8.0f, rgb(tone::twinkle));
+    twinkle(c, 74.0f, 116.0f, 6.0f, rgb(tone::twinkle));
     cardclip(c);
     return c;
 }
 
 // The empty place under the stock: a quiet card whose middle bands carry three lines of text.
 Canvas losecard() {
-    Canvas c = cardbody(rgb(0x5f7f7a), rgb(0x3f5a58), false, 600);
-    stroke(c, roundrect(7.0f, 7.0f, cardw - 14.0f, cardh - 14.0f, 4.0f), 1.2f, rgb(0xd8efe6, 0.35f));
+    Canvas c = cardbody(rgb(tone::emptytop), rgb(tone::emptyfoot), false, 600);
+    stroke(c, roundrect(7.0f, 7.0f, cardw - 14.0f, cardh - 14.0f, 4.0f), 1.2f, rgb(tone::emptyrim, 0.35f));
     for (float x : {16.0f, 80.0f}) {
         suit(c, leaf, place(x, 15.0f, 11.0f, x < 48.0f ? -30.0f : 30.0f));
         suit(c, leaf, place(x, 127.0f, 11.0f, x < 48.0f ? -150.0f : 150.0f));
@@ -422,8 +451,8 @@ Canvas cardglow() {
     Canvas c(100, 146);
     Path edge = roundrect(2.0f, 2.0f, cardw, cardh, cardradius);
     Canvas ring(100, 146);
-    stroke(ring, edge, 3.5f, rgb(0xfff2a0));
-    glow(c, ring, 0.0f, 0.0f, 1.2f, rgb(0xffd84a), 1.0f);
+    stroke(ring, edge, 3.5f, style::sparkgold);
+    glow(c, ring, 0.0f, 0.0f, 1.2f, rgb(tone::cardglow), 1.0f);
     draw(c, ring, 0.0f, 0.0f, 1.0f, Blend::over, 0.9f);
     fill(c, roundrect(4.0f, 4.0f, cardw - 4.0f, cardh - 4.0f, cardradius - 2.0f), rgb(pal::white), Blend::erase);
     return c;
@@ -433,7 +462,7 @@ Canvas extracardglow() {
     Canvas c(130, 176);
     Canvas s(130, 176);
     fill(s, roundrect(17.0f, 17.0f, cardw, cardh, cardradius + 2.0f), rgb(pal::white));
-    glow(c, s, 0.0f, 0.0f, 7.0f, rgb(0xffd86a), 1.3f);
+    glow(c, s, 0.0f, 0.0f, 7.0f, rgb(tone::extraglow), 1.3f);
     Canvas inner(130, 176);
     fill(inner, roundrect(24.0f, 24.0f, cardw - 14.0f, cardh - 14.0f, cardradius), rgb(pal::white));
     Canvas soft = blurred(inner, 4.0f);

@@ -9,8 +9,20 @@ using namespace style;
 
 namespace {
 
-const Color pink = rgb(0xf2a0a8);
-const Color cloth = rgb(0x3c3450);
+// The creatures' own colours, by what they paint.
+namespace tone {
+// The pig's cannon: its barrel.
+constexpr uint32_t barrellight = 0x8a8aa0;
+constexpr uint32_t barrel = 0x5a5a72;
+constexpr uint32_t barreldeep = 0x34344a;
+// The pig's goggles.
+constexpr uint32_t goggle = 0xbfe6f2;
+// The ninja's wooden practice sword.
+constexpr uint32_t blade = 0xe0c08a;
+}  // namespace tone
+
+const Color pink = style::pigpink;
+const Color cloth = style::ninjacloth;
 
 void limb(Canvas& c, Point a, Point b, float w, Color col) {
     stroke(c, makedata::line(a.x, a.y, b.x, b.y), w + 2.4f, ink);
@@ -28,13 +40,13 @@ Canvas pigcannon() {
     Path tube = Path().moveto(-4, -12).lineto(46, -9).lineto(46, 9).lineto(-4, 12).cubicto(-16, 12, -16, -12, -4, -12).close();
     shape(art, tube, barrel,
           lineargradient(apply(barrel, {0, -12}), apply(barrel, {0, 12}),
-                         {{0.0f, rgb(0x8a8aa0)}, {0.35f, rgb(0x5a5a72)}, {1.0f, rgb(0x34344a)}}),
+                         {{0.0f, rgb(tone::barrellight)}, {0.35f, rgb(tone::barrel)}, {1.0f, rgb(tone::barreldeep)}}),
           1.2f);
     shaded(art, roundrect(40, -12, 9, 24, 3), barrel, gold, 1.0f);
     shaded(art, roundrect(14, -11, 5, 22, 2), barrel, gold, 0.8f);
     line(art, Path().moveto(0, -6).lineto(40, -5), barrel, 2.0f, rgb(pal::white, 0.35f));
     // The dark mouth where the pig sits.
-    shape(art, ellipse(48, 0, 3, 9), barrel, rgb(0x1f1a2c));
+    shape(art, ellipse(48, 0, 3, 9), barrel, style::nightviolet);
     fill(art, circle(64.0f, 60.0f, 15.0f), ink);
     fill(art, circle(64.0f, 60.0f, 13.5f), radialgradient({60, 56}, 16.0f, woodlight, wooddark));
     for (int i = 0; i < 6; ++i) {
@@ -69,19 +81,19 @@ Canvas pig(int pose) {
     float hx = flying ? 12.0f : 15.0f, hy = flying ? 17.0f : 18.0f;
     shaded(c, Path().moveto(hx + 2, hy - 7).lineto(hx + 8, hy - 15).lineto(hx + 9, hy - 5).close(), Affine{}, darker(pink, 0.1f), 1.0f);
     shaded(c, circle(hx, hy, 9.0f), Affine{}, pink, 1.2f);
-    shaded(c, ellipse(hx - 8.0f, hy + 2.0f, 3.5f, 4.5f), Affine{}, rgb(0xe07f8c), 0.9f);
-    fill(c, circle(hx - 8.8f, hy + 1.0f, 0.9f), rgb(0x8a3a44));
-    fill(c, circle(hx - 8.8f, hy + 3.4f, 0.9f), rgb(0x8a3a44));
+    shaded(c, ellipse(hx - 8.0f, hy + 2.0f, 3.5f, 4.5f), Affine{}, style::pigsnout, 0.9f);
+    fill(c, circle(hx - 8.8f, hy + 1.0f, 0.9f), style::pignostril);
+    fill(c, circle(hx - 8.8f, hy + 3.4f, 0.9f), style::pignostril);
     // An aviator's cap: the pig takes its flight seriously.
-    fill(c, Path().moveto(hx - 7, hy - 4).cubicto(hx - 7, hy - 12, hx + 7, hy - 12, hx + 8, hy - 3).close(), rgb(0x8a5228));
+    fill(c, Path().moveto(hx - 7, hy - 4).cubicto(hx - 7, hy - 12, hx + 7, hy - 12, hx + 8, hy - 3).close(), style::capbrown);
     stroke(c, Path().moveto(hx - 7, hy - 4).cubicto(hx - 7, hy - 12, hx + 7, hy - 12, hx + 8, hy - 3), 1.0f, ink);
     if (pose == 1) {
         fill(c, circle(hx - 3.0f, hy - 1.0f, 1.4f), ink);
         stroke(c, circle(hx + 1.0f, hy - 8.0f, 2.6f), 1.0f, ink);  // goggles up on the cap
-        fill(c, circle(hx + 1.0f, hy - 8.0f, 2.0f), rgb(0xbfe6f2));
+        fill(c, circle(hx + 1.0f, hy - 8.0f, 2.0f), rgb(tone::goggle));
     } else {
         fill(c, circle(hx - 3.0f, hy - 1.5f, 3.0f), ink);
-        fill(c, circle(hx - 3.0f, hy - 1.5f, 2.2f), rgb(0xbfe6f2));
+        fill(c, circle(hx - 3.0f, hy - 1.5f, 2.2f), rgb(tone::goggle));
         fill(c, circle(hx - 3.6f, hy - 2.2f, 0.7f), rgb(pal::white));
     }
     if (flying) {
@@ -127,7 +139,7 @@ Canvas ninja(int n) {
     for (int i = 0; i < 2; ++i) limb(art, hips[i], p.feet[i], 8.0f, cloth);
     for (int i = 0; i < 2; ++i) fill(art, ellipse(p.feet[i].x, p.feet[i].y + 2.0f, 7.0f, 4.0f), ink);
     // The blade: a wooden practice sword, harmless and proud.
-    limb(art, p.blade0, p.blade1, 4.5f, rgb(0xe0c08a));
+    limb(art, p.blade0, p.blade1, 4.5f, rgb(tone::blade));
     stroke(art, makedata::line(p.blade0.x, p.blade0.y, p.blade0.x + (p.blade1.x - p.blade0.x) * 0.15f,
                      p.blade0.y + (p.blade1.y - p.blade0.y) * 0.15f), 5.0f, berrydark);
     Affine torso = then(rotation(p.lean), translation(p.body.x, p.body.y));
@@ -136,7 +148,7 @@ Canvas ninja(int n) {
     for (int i = 0; i < 2; ++i) limb(art, shoulders[i], p.hands[i], 7.0f, cloth);
     for (int i = 0; i < 2; ++i) {
         fill(art, circle(p.hands[i].x, p.hands[i].y, 5.0f), ink);
-        fill(art, circle(p.hands[i].x, p.hands[i].y, 3.8f), rgb(0x9fcf6a));
+        fill(art, circle(p.hands[i].x, p.hands[i].y, 3.8f), style::ninjaskin);
     }
     ninjaface(art, place(p.head.x, p.head.y, 44.0f, p.lean));
     Canvas c(120, 140);

@@ -9,12 +9,26 @@ namespace makedata {
 
 namespace {
 
+// The pointers', the logo's and the icon's own colours.
+namespace tone {
+// The probe a hit test places at the pointer.
+constexpr uint32_t probe = 0xe0405a;
+// The logo's glow and its golden letters.
+constexpr uint32_t glowpale = 0xfff6d6;
+constexpr uint32_t glowwarm = 0xffc45e;
+constexpr uint32_t lettertop = 0xfffae6;
+constexpr uint32_t letterfoot = 0xc9781a;
+// The icon: the card's red back and its face.
+constexpr uint32_t iconback = 0xe0604c;
+constexpr uint32_t iconface = 0xfffbf0;
+}  // namespace tone
+
 const float pi = 3.14159265f;
 
 // Pixel-exact hit tests place these at the pointer: tiny and fully opaque.
 Canvas probe() {
     Canvas c(3, 3);
-    clear(c, rgb(0xe0405a));
+    clear(c, rgb(tone::probe));
     return c;
 }
 
@@ -62,7 +76,7 @@ Canvas logoglow() {
         fill(rays, polygon({{360, 140},
                             {360 + 420 * std::cos(a - spread), 140 + 420 * std::sin(a - spread) * 0.42f},
                             {360 + 420 * std::cos(a + spread), 140 + 420 * std::sin(a + spread) * 0.42f}}),
-             rgb(0xfff4c8, 0.32f));
+             rgb(pal::glowpale, 0.32f));
     }
     rays = blurred(rays, 5.0f);
     for (int y = 0; y < h; ++y)
@@ -74,7 +88,7 @@ Canvas logoglow() {
             // A Gaussian-like fall that reaches exactly zero at the ellipse.
             float edge = 1.0f - d * d;
             float core = std::exp(-d * d * 3.2f) * edge;
-            Color warm = mix(rgb(0xfff6d6), rgb(0xffc45e), std::min(1.0f, d * 1.3f));
+            Color warm = mix(rgb(tone::glowpale), rgb(tone::glowwarm), std::min(1.0f, d * 1.3f));
             Color ray = rays.at(x, y);
             c.at(x, y) = blend(fade(warm, 0.82f * core), fade(ray, edge * edge), Blend::over);
         }
@@ -119,7 +133,7 @@ void vine(Canvas& c) {
     }
     for (Point b : {Point{80, 143}, Point{520, 143}}) {
         fill(c, circle(b.x, b.y, 8.5f), rgb(pal::ink));
-        fill(c, circle(b.x, b.y, 6.8f), radialgradient({b.x - 2, b.y - 2}, 8, rgb(0xf07a5c), rgb(pal::berrydeep)));
+        fill(c, circle(b.x, b.y, 6.8f), radialgradient({b.x - 2, b.y - 2}, 8, style::rosy, rgb(pal::berrydeep)));
         fill(c, circle(b.x - 2.3f, b.y - 2.5f, 1.8f), rgb(pal::white, 0.7f));
     }
 }
@@ -135,7 +149,7 @@ Canvas logo() {
     t.outline = 6.0f;
     float base = 122.0f;
     t.fill = lineargradient({0, base - 0.75f * t.size}, {0, base + 4},
-                            {{0.0f, rgb(0xfffae6)}, {0.45f, rgb(pal::gold)}, {1.0f, rgb(0xc9781a)}});
+                            {{0.0f, rgb(tone::lettertop)}, {0.45f, rgb(pal::gold)}, {1.0f, rgb(tone::letterfoot)}});
     drawtext(body, w / 2.0f, base, "Morvandel", t);
     // A thin light rim inside the top of the letters.
     Canvas shine(w, h);
@@ -154,14 +168,14 @@ Canvas icon() {
     Point backcentre{78, 56}, facecentre{52, 66};
     Path back = roundrect(backcentre.x - 33, backcentre.y - 46, 66, 92, 11);
     back.transform(rotation(13.0f, backcentre));
-    fill(body, back, lineargradient({50, 10}, {110, 104}, rgb(0xe0604c), rgb(pal::berrydeep)));
+    fill(body, back, lineargradient({50, 10}, {110, 104}, rgb(tone::iconback), rgb(pal::berrydeep)));
     Path backinner = roundrect(backcentre.x - 24, backcentre.y - 37, 48, 74, 6);
     backinner.transform(rotation(13.0f, backcentre));
     stroke(body, backinner, 4.0f, rgb(pal::cream, 0.9f));
     stroke(body, back, 8.0f, rgb(pal::ink));
     Path face = roundrect(facecentre.x - 34, facecentre.y - 48, 68, 96, 11);
     face.transform(rotation(-9.0f, facecentre));
-    fill(body, face, lineargradient({20, 20}, {84, 114}, rgb(0xfffbf0), rgb(pal::parchment)));
+    fill(body, face, lineargradient({20, 20}, {84, 114}, rgb(tone::iconface), rgb(pal::parchment)));
     stroke(body, face, 8.0f, rgb(pal::ink));
     Path heart;
     heart.moveto(0, 18).cubicto(-26, 0, -18, -24, 0, -10).cubicto(18, -24, 26, 0, 0, 18).close();

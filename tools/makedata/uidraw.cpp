@@ -5,6 +5,17 @@
 
 namespace makedata::ui {
 
+namespace {
+
+// The things' own colours.
+namespace tone {
+// The solid corners under a card, and the shine on a coin.
+constexpr uint32_t cardcorner = 0xf4ead2;
+constexpr uint32_t coinshine = 0xfff6cf;
+}  // namespace tone
+
+}  // namespace
+
 using namespace style;
 
 Job picture(std::string rel, std::function<Canvas()> make) {
@@ -56,7 +67,7 @@ void cardclip(Canvas& c, bool square) {
     if (square) {
         // Whatever soft edge a drawing left, the corners stay solid rim.
         Canvas under(cardw, cardh);
-        clear(under, mix(ink, rgb(0xf4ead2), 0.2f));
+        clear(under, mix(ink, rgb(tone::cardcorner), 0.2f));
         draw(under, c, 0.0f, 0.0f);
         c = under;
         return;
@@ -74,7 +85,7 @@ void coin(Canvas& c, float cx, float cy, float r, bool face) {
     float ring = r * 0.78f;
     stroke(c, circle(cx, cy, ring), std::max(1.0f, r * 0.08f), fade(golddark, 0.8f));
     stroke(c, arc(cx, cy, ring + r * 0.08f, ring + r * 0.08f, 200.0f, 290.0f), std::max(1.0f, r * 0.05f),
-           rgb(0xfff6cf, 0.8f));
+           rgb(tone::coinshine, 0.8f));
     if (face) {
         Affine m = place(cx, cy, ring * 1.5f, 25.0f);
         Path leafp = Path().moveto(0, -40).cubicto(26, -26, 30, 14, 0, 34).cubicto(-30, 14, -26, -26, 0, -40).close();
