@@ -309,5 +309,11 @@ std::int32_t SendMessageA(TWindow window, std::int32_t message, std::int32_t, co
     return 1;
 }
 
-void ShowMousePointer() { SDL_ShowCursor(SDL_ENABLE); }
-void HideMousePointer() { SDL_ShowCursor(SDL_DISABLE); }
+// Without the video subsystem there is no pointer to show or hide, and SDL may still hold
+// the cursor of a display it has already closed.
+void ShowMousePointer() {
+    if (SDL_WasInit(SDL_INIT_VIDEO) != 0) SDL_ShowCursor(SDL_ENABLE);
+}
+void HideMousePointer() {
+    if (SDL_WasInit(SDL_INIT_VIDEO) != 0) SDL_ShowCursor(SDL_DISABLE);
+}

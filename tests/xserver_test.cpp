@@ -248,6 +248,16 @@ INSTANTIATE_TEST_SUITE_P(
                       ScreenCase{"mode5on1280x1024", 1280, 1024, 5, 800, 600}),  // 800 x 600 drawn at 1024 x 768
     casename);
 
+// A game closed on its X server leaves SDL holding that display's cursor: hiding or showing
+// the pointer later, with no window open (a set-up run on its own), must not reach into it.
+TEST_F(OnXServer, ThePointerCanBeHiddenAndShownOnceTheWindowIsGone) {
+    start(1024, 768, "");
+    if (IsSkipped() || HasFatalFailure()) return;
+    TearDown();
+    HideMousePointer();
+    ShowMousePointer();
+}
+
 // ---- the window, moved and resized by the desktop
 
 struct PlaceCase {
