@@ -8,9 +8,11 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include <SDL.h>
 #include <pixman.h>
+#include <png.h>
 
 #include "canvas.h"
 #include "internal.h"
@@ -242,18 +244,23 @@ void GetCanvasSize(std::int32_t& w, std::int32_t& h) {
 bool CaptureCanvas(const std::string& pngpath) {
     if (plat::CanvasWidth() == 0) return false;
     plat::CanvasCompose(&presenter.pending);
-    plat::Pixels px;
-    px.w = plat::CanvasWidth();
-    px.h = plat::CanvasHeight();
-    px.rgba.resize(static_cast<std::size_t>(px.w) * px.h * 4);
+    // The canvas is opaque: RGB, written fast rather than small, as a capture is for a
+    // person to look at and the default compression cost the tests a fifth of their time.
+    std::size_t n = static_cast<std::size_t>(plat::CanvasWidth()) * plat::CanvasHeight();
     const std::uint32_t* src = plat::CanvasPixels();
-    for (std::size_t i = 0; i < static_cast<std::size_t>(px.w) * px.h; ++i) {
-        px.rgba[i * 4] = static_cast<std::uint8_t>(src[i] >> 16);
-        px.rgba[i * 4 + 1] = static_cast<std::uint8_t>(src[i] >> 8);
-        px.rgba[i * 4 + 2] = static_cast<std::uint8_t>(src[i]);
-        px.rgba[i * 4 + 3] = 255;  // the canvas is opaque
+    std::vector<std::uint8_t> rgb(n * 3);
+    for (std::size_t i = 0; i < n; ++i) {
+        rgb[i * 3] = static_cast<std::uint8_t>(src[i] >> 16);
+        rgb[i * 3 + 1] = static_cast<std::uint8_t>(src[i] >> 8);
+        rgb[i * 3 + 2] = static_cast<std::uint8_t>(src[i]);
     }
-    return plat::WritePng(pngpath, px);
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    image.width = static_cast<png_uint_32>(plat::CanvasWidth());
+    image.height = static_cast<png_uint_32>(plat::CanvasHeight());
+    image.format = PNG_FORMAT_RGB;
+    image.flags = PNG_IMAGE_FLAG_FAST;
+    return png_image_write_to_file(&image, pngpath.c_str(), 0, rgb.data(), 0, nullptr) != 0;
 }
 
 std::int64_t LastPresentedPixels() { return presenter.shownpixels; }

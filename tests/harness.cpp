@@ -3,13 +3,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
-#include <vector>
 
 #include <SDL.h>
-#include <png.h>
 
 #include "game/assemble.h"
-#include "platform/canvas.h"
 #include "platform/internal.h"
 #include "platform/testing.h"
 #include "shell/display.h"
@@ -66,28 +63,6 @@ int windowpixel(int v, int canvas, int display) {
     for (int candidate = w - 1; candidate <= w + 2; ++candidate)
         if (static_cast<int>(static_cast<float>(candidate) * factor) >= v) return candidate;
     return w;
-}
-
-// The canvas as CaptureCanvas writes it, but fast rather than small: a capture is for a
-// person to look at, and the default compression took a fifth of the suite's time.
-bool writecapture(const std::string& path) {
-    if (plat::CanvasWidth() == 0) return false;
-    ReadCanvasPixel(0, 0);  // composes what the last frame left, as CaptureCanvas does
-    std::size_t n = static_cast<std::size_t>(plat::CanvasWidth()) * plat::CanvasHeight();
-    const std::uint32_t* src = plat::CanvasPixels();
-    std::vector<std::uint8_t> rgb(n * 3);
-    for (std::size_t i = 0; i < n; ++i) {
-        rgb[i * 3] = static_cast<std::uint8_t>(src[i] >> 16);
-        rgb[i * 3 + 1] = static_cast<std::uint8_t>(src[i] >> 8);
-        rgb[i * 3 + 2] = static_cast<std::uint8_t>(src[i]);
-    }
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    image.width = static_cast<png_uint_32>(plat::CanvasWidth());
-    image.height = static_cast<png_uint_32>(plat::CanvasHeight());
-    image.format = PNG_FORMAT_RGB;
-    image.flags = PNG_IMAGE_FLAG_FAST;
-    return png_image_write_to_file(&image, path.c_str(), 0, rgb.data(), 0, nullptr) != 0;
 }
 
 }  // namespace
@@ -237,7 +212,7 @@ std::string Harness::capture(const std::string& name) {
         frames(1);
         SetCanvasDrawing(false);
     }
-    if (!writecapture(path)) throw std::runtime_error("capture failed: " + path);
+    if (!CaptureCanvas(path)) throw std::runtime_error("capture failed: " + path);
     return path;
 }
 
